@@ -1,0 +1,25 @@
+# Shared helpers for the project's own targets.
+
+# Strict warnings on our own code only; system headers stay quiet.
+function(gasroom_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow)
+endfunction()
+
+# Adds a GoogleTest executable from SOURCES, linked to LIBS, with every case registered in CTest.
+# Tests run headless: dummy video and audio drivers, resources as the working directory.
+function(gasroom_add_gtest name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    if(NOT ARG_SOURCES)
+        return()
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+    gasroom_warnings(${name})
+    target_compile_definitions(${name} PRIVATE
+        GASROOM_SOURCE_RESOURCES="${PROJECT_SOURCE_DIR}/resources"
+        GASROOM_TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
+    gtest_discover_tests(${name}
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/resources
+        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" TIMEOUT 60
+        DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,62 @@
+// Namespace and convenience macros of the engine's public API (USING_NS_CC, CC_CALLBACK_*,
+// CREATE_FUNC). Leaves out the platform detection macros the game never uses.
+#pragma once
+
+#include <cassert>
+#include <functional>
+
+#define NS_CC_BEGIN namespace cocos2d {
+#define NS_CC_END }
+#define USING_NS_CC using namespace cocos2d
+#define NS_CC_EXT_BEGIN namespace cocos2d { namespace extension {
+#define NS_CC_EXT_END }}
+#define USING_NS_CC_EXT using namespace cocos2d::extension
+
+#define CC_CALLBACK_0(selector, target, ...) std::bind(&selector, target, ##__VA_ARGS__)
+#define CC_CALLBACK_1(selector, target, ...) \
+    std::bind(&selector, target, std::placeholders::_1, ##__VA_ARGS__)
+#define CC_CALLBACK_2(selector, target, ...) \
+    std::bind(&selector, target, std::placeholders::_1, std::placeholders::_2, ##__VA_ARGS__)
+#define CC_CALLBACK_3(selector, target, ...)                                     \
+    std::bind(&selector, target, std::placeholders::_1, std::placeholders::_2, \
+              std::placeholders::_3, ##__VA_ARGS__)
+
+// Two-phase creation: allocate, init, hand to the autorelease pool; null when init fails.
+#define CREATE_FUNC(__TYPE__)         \
+    static __TYPE__* create() {       \
+        __TYPE__* pRet = new __TYPE__(); \
+        if (pRet->init()) {           \
+            pRet->autorelease();      \
+            return pRet;              \
+        }                             \
+        delete pRet;                  \
+        return nullptr;               \
+    }
+
+#define CC_SAFE_DELETE(p) \
+    do {                  \
+        delete (p);       \
+        (p) = nullptr;    \
+    } while (0)
+#define CC_SAFE_RELEASE(p)   \
+    do {                     \
+        if (p) {             \
+            (p)->release();  \
+        }                    \
+    } while (0)
+#define CC_SAFE_RELEASE_NULL(p) \
+    do {                        \
+        if (p) {                \
+            (p)->release();     \
+            (p) = nullptr;      \
+        }                       \
+    } while (0)
+#define CC_SAFE_RETAIN(p)   \
+    do {                    \
+        if (p) {            \
+            (p)->retain();  \
+        }                   \
+    } while (0)
+
+// Misuse of the API: asserts in debug builds; release builds log and carry on.
+#define CCASSERT(cond, msg) assert((cond) && (msg))

@@ -1,0 +1,2 @@
+// The engine's audio API in namespace CocosDenshion.
+#pragma once

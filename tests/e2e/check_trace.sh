@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Runs one driver script and checks that its trace holds the expected lines in order.
+# Usage: check_trace.sh DRIVER SCRIPT EXPECT
+# EXPECT: one line per expected trace line; blank lines and lines starting with '#' are skipped.
+# A line is matched exactly, unless it starts with 're:', then the rest is an extended regex
+# that must match the whole trace line. Lines between matches may be anything.
+set -u
+driver=$1 script=$2 expect=$3
+trace=$(mktemp)
+trap 'rm -f "$trace"' EXIT
+"$driver" "$script" >"$trace"
+status=$?
+if [ "$status" -ne 0 ]; then
+    echo "driver exited with status $status; trace:" >&2
+    cat "$trace" >&2
+    exit 1
+fi
+line_no=0
+pos=0
+while IFS= read -r want || [ -n "$want" ]; do
+    line_no=$((line_no + 1))
+    case "$want" in "" | "#"*) continue ;; esac
+    found=0
+    while IFS= read -r got; do
+        pos=$((pos + 1))
+        if [ "${want#re:}" != "$want" ]; then
+            [[ "$got" =~ ^${want#re:}$ ]] && { found=1; break; }
+        elif [ "$got" = "$want" ]; then
+            found=1
+            break
+        fi
+    done < <(tail -n +$((pos + 1)) "$trace")
+    if [ "$found" -ne 1 ]; then
+        echo "expected line $line_no not found in order: $want" >&2
+        echo "--- trace ---" >&2
+        cat "$trace" >&2
+        exit 1
+    fi
+done <"$expect"
+echo "trace matches $(grep -cvE '^(#|$)' "$expect") expected lines"
