@@ -1,0 +1,155 @@
+#include "state/QuestionLibrary.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cocos2d.h"
+#include "state/GameState.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Question {
+    int32_t tag;
+    std::string imageName;
+    std::string text;
+    std::vector<std::string> options;
+    int32_t answer;
+
+    bool operator==(const Question& other) const {
+        return tag == other.tag && imageName == other.imageName && text == other.text &&
+               options == other.options && answer == other.answer;
+    }
+};
+
+void PrintTo(const Question& q, std::ostream* out) {
+    *out << "{tag " << q.tag << ", image \"" << q.imageName << "\", text \"" << q.text
+         << "\", options [";
+    for (const std::string& option : q.options) {
+        *out << " \"" << option << "\"";
+    }
+    *out << " ], answer " << q.answer << "}";
+}
+
+const Question kLamp = {1, "q-lamp.png", "Which lamp is lit?", {"red", "green", "blue"}, 1};
+const Question kDoor = {2, "q-door.png", "Salt & pepper <both>?", {"yes", "no"}, 0};
+
+struct LibraryCase {
+    const char* name;
+    const char* fixture;  // nullptr: no library file at all
+    bool logsOpenFail;
+    std::vector<Question> questions;
+};
+
+void PrintTo(const LibraryCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const LibraryCase kCases[] = {
+    {"TwoQuestions", "two-questions.que", false, {kLamp, kDoor}},
+    {"QNumAbsent", "qnum-absent.que", false, {}},
+    {"QNumZero", "qnum-zero.que", false, {}},
+    {"QNumNegative", "qnum-negative.que", false, {}},
+    {"QNumBelowElementCount", "qnum-below-count.que", false, {kLamp}},
+    {"OtherElementNamesAndComments", "other-names-and-comments.que", false, {kLamp, kDoor}},
+    {"IntegerAttributesAreDecimalPrefixes",
+     "integer-attributes.que",
+     false,
+     {{-5, "q-lamp.png", "Which lamp is lit?", {"red", "green"}, 0}}},
+    {"NumAbsent", "num-absent.que", false, {{4, "q-lamp.png", "No options?", {}, 0}}},
+    {"BingoOutOfRange",
+     "bingo-out-of-range.que",
+     false,
+     {{5, "q-lamp.png", "None is right", {"red", "green"}, 2}}},
+    {"TagAbsent", "tag-absent.que", false, {{0, "q-lamp.png", "No tag", {"only"}, 0}}},
+    {"WhiteSpaceKept",
+     "white-space-kept.que",
+     false,
+     {{6, "\nq-lamp.png", " spaced text ", {"red", ""}, 1}}},
+    {"GbkBytesKept",
+     "gbk-bytes-kept.que",
+     false,
+     {{7,
+       "q-lamp.png",
+       "\xC4\xC4\xD5\xB5\xB5\xC6\xC1\xC1\xD7\xC5\xA3\xBF",
+       {"\xBA\xEC", "\xBF\xAA\xCA\xBC"},
+       0}}},
+    {"Utf8ByteOrderMark", "utf8-bom.que", false, {kLamp, kDoor}},
+    {"FewerQuestionsThanQNum", "fewer-questions-than-qnum.que", false, {kLamp, kDoor}},
+    {"QuestionWithoutChildren", "question-without-children.que", false, {kLamp}},
+    {"QuestionWithoutOptionsElement", "question-missing-options.que", false, {kLamp}},
+    {"FewerOptionsThanNum", "fewer-options-than-num.que", false, {kLamp}},
+    {"MissingFile", nullptr, true, {}},
+    {"EmptyFile", "empty.que", true, {}},
+    {"MalformedFile", "malformed.que", true, {}},
+    {"NoElement", "no-element.que", true, {}},
+};
+
+// Puts the fixture as "QuestionLib.que" into a fresh folder, makes that folder the current
+// directory and catches the log; undoes all of it afterwards.
+class QuestionLibraryTest : public ::testing::TestWithParam<LibraryCase> {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "gasroom-questions-XXXXXX").string();
+        ASSERT_NE(mkdtemp(&pattern[0]), nullptr);
+        folder_ = pattern;
+        if (GetParam().fixture != nullptr) {
+            fs::copy_file(fs::path(GASROOM_TEST_FIXTURES) / "questions" / GetParam().fixture,
+                          folder_ / "QuestionLib.que");
+        }
+        previous_ = fs::current_path();
+        fs::current_path(folder_);
+        cocos2d::setLogSink([this](const std::string& line) { logLines_.push_back(line); });
+
+        // Left over from an earlier load; every load starts from an empty list.
+        GameState::questions.clear();
+        GameState::questions.push_back(std::make_unique<QuizEntry>());
+    }
+
+    void TearDown() override {
+        cocos2d::setLogSink(nullptr);
+        if (!previous_.empty()) {
+            fs::current_path(previous_);
+        }
+        if (!folder_.empty()) {
+            fs::remove_all(folder_);
+        }
+        GameState::questions.clear();
+    }
+
+    std::vector<std::string> logLines_;
+
+private:
+    fs::path folder_;
+    fs::path previous_;
+};
+
+TEST_P(QuestionLibraryTest, LoadsWhatTheFileHolds) {
+    const LibraryCase& c = GetParam();
+    loadQuestionLibrary();
+
+    std::vector<Question> loaded;
+    for (const auto& entry : GameState::questions) {
+        loaded.push_back(
+            {entry->tag, entry->imageName, entry->text, entry->options, entry->answer});
+    }
+    EXPECT_EQ(loaded, c.questions);
+    const std::vector<std::string> expectedLog =
+        c.logsOpenFail ? std::vector<std::string>{"QuestionLib.que open fail"}
+                       : std::vector<std::string>{};
+    EXPECT_EQ(logLines_, expectedLog);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, QuestionLibraryTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<LibraryCase>& param) {
+                             return std::string(param.param.name);
+                         });
+
+}  // namespace
