@@ -1,6 +1,7 @@
 #include "state/QuestionLibrary.h"
 
-#include <climits>
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -14,8 +15,8 @@ namespace {
 
 constexpr char kLibraryFile[] = "QuestionLib.que";
 
-// A decimal integer with optional leading blanks and sign; whatever follows the digits is
-// ignored. Leaves value alone when the attribute is absent or starts with no number.
+// A decimal integer with optional leading blanks and sign, held to the 32-bit range; whatever
+// follows the digits is ignored. Absent or not starting with a number: value stays as it is.
 void readIntAttribute(const tinyxml2::XMLElement* element, const char* name, int32_t& value) {
     const char* text = element->Attribute(name);
     if (text == nullptr) {
@@ -26,13 +27,7 @@ void readIntAttribute(const tinyxml2::XMLElement* element, const char* name, int
     if (end == text) {
         return;
     }
-    if (parsed > INT32_MAX) {
-        value = INT32_MAX;
-    } else if (parsed < INT32_MIN) {
-        value = INT32_MIN;
-    } else {
-        value = static_cast<int32_t>(parsed);
-    }
+    value = static_cast<int32_t>(std::clamp<long long>(parsed, INT32_MIN, INT32_MAX));
 }
 
 std::string textOf(const tinyxml2::XMLElement* element) {
