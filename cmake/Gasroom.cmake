@@ -12,12 +12,15 @@ function(gasroom_add_gtest name)
     if(NOT ARG_SOURCES)
         return()
     endif()
+    # Fixtures sit beside the group's sources: tests/<group>/fixtures.
+    list(GET ARG_SOURCES 0 first_source)
+    get_filename_component(group_dir ${first_source} DIRECTORY)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
     gasroom_warnings(${name})
     target_compile_definitions(${name} PRIVATE
         GASROOM_SOURCE_RESOURCES="${PROJECT_SOURCE_DIR}/resources"
-        GASROOM_TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
+        GASROOM_TEST_FIXTURES="${group_dir}/fixtures")
     gtest_discover_tests(${name}
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/resources
         PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" TIMEOUT 60
