@@ -6,8 +6,6 @@
 
 namespace cocos2d {
 
-const Value Value::Null;
-
 namespace {
 
 template <typename T>

@@ -17,8 +17,6 @@ class Value {
 public:
     enum class Type { NONE, BOOLEAN, INTEGER, FLOAT, DOUBLE, STRING, VECTOR, MAP };
 
-    static const Value Null;
-
     Value() = default;
     explicit Value(bool v);
     explicit Value(int v);

@@ -42,7 +42,11 @@ FontResolver::FontResolver() {
     }
 }
 
-FontResolver::~FontResolver() = default;
+FontResolver::~FontResolver() {
+    // Our charsets first: fontconfig's own data goes with FcFini, which the leak checker wants.
+    _coverage.clear();
+    FcFini();
+}
 
 const FontResolver::Family& FontResolver::family(const std::string& name) {
     auto known = _byRawName.find(name);
