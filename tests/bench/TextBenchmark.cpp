@@ -15,8 +15,8 @@ FontDefinition countdownFont() {
     static const bool inResources = chdir(GASROOM_SOURCE_RESOURCES) == 0;
     (void)inResources;
     FontDefinition font;
-    font.fontName = "\xBA\xDA\xCC\xE5";  // the game's GBK bytes for its Hei face
-    font.fontSize = 30;
+    font.fontName = "\xBF\xAC\xCC\xE5";  // the game's GBK bytes for its Kai face
+    font.fontSize = 24;
     return font;
 }
 
@@ -35,8 +35,6 @@ BENCHMARK(CountdownText);
 
 void WrappedParagraph(benchmark::State& state) {
     FontDefinition font = countdownFont();
-    font.fontName = "楷体";
-    font.fontSize = 24;
     font.dimensionWidth = 432;
     font.dimensionHeight = 576;
     const std::string text =
