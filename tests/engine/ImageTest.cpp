@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "LogCapture.h"
+#include "platform/FileUtils.h"
+#include "platform/Image.h"
+
+using namespace cocos2d;
+
+namespace {
+const std::string kFixtures = GASROOM_TEST_FIXTURES;
+}
+
+TEST(Image, DecodesAPngByContentWhateverItsName) {
+    Image image;
+    ASSERT_TRUE(image.initWithImageFile(kFixtures + "/tiny.picture"));
+    ASSERT_EQ(image.getWidth(), 3);
+    ASSERT_EQ(image.getHeight(), 2);
+    ASSERT_EQ(image.getDataLen(), 3u * 2u * 4u);
+    const unsigned char* p = image.getData();
+    // Top row first, RGBA order, alpha not premultiplied.
+    const unsigned char expected[] = {255, 0,   0,   255, 0, 255, 0, 255, 0, 0, 255, 255,
+                                      255, 255, 255, 128, 0, 0,   0, 255, 0, 0, 0,   0};
+    for (size_t i = 0; i < sizeof expected; ++i) {
+        EXPECT_EQ(p[i], expected[i]) << "byte " << i;
+    }
+    EXPECT_FALSE(image.hasPremultipliedAlpha());
+}
+
+TEST(Image, DecodesFromMemory) {
+    std::vector<unsigned char> bytes =
+        FileUtils::getInstance()->getDataFromFile(kFixtures + "/dot.png");
+    Image image;
+    ASSERT_TRUE(image.initWithImageData(bytes.data(), bytes.size()));
+    EXPECT_EQ(image.getWidth(), 4);
+    EXPECT_EQ(image.getData()[(1 * 4 + 1) * 4 + 3], 255);
+    EXPECT_EQ(image.getData()[3], 0);
+}
+
+TEST(Image, FailureIsFalseWithOneLogLineNamingTheFile) {
+    for (const char* name : {"values.plist", "missing.picture"}) {
+        SCOPED_TRACE(name);
+        LogCapture log;
+        Image image;
+        EXPECT_FALSE(image.initWithImageFile(kFixtures + "/" + name));
+        EXPECT_EQ(image.getWidth(), 0);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find(name), std::string::npos);
+    }
+}
