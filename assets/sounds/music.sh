@@ -1,7 +1,7 @@
 # Music recipes: the room's tense loop and the ending's open-air loop. Sourced by build.sh.
 
-# The room: a low detuned drone, a quickened heartbeat, a few dissonant plucks and a cold wind,
-# 16 s that loop seamlessly (every periodic part repeats a whole number of times in 16 s).
+# The room: a low detuned drone, a quickened heartbeat, a ticking clock, a few dissonant plucks
+# and a cold wind, 16 s that loop seamlessly (every periodic part repeats a whole number of times in 16 s).
 build_startBG() {
     local p=16 d="$tmp/startBG"
     mkdir -p "$d"
@@ -26,8 +26,15 @@ build_startBG() {
     # A faint glassy whistle that rises and falls twice a loop.
     sx "$d/glass.wav" synth 32 sine 880 synth 32 sine mix 932.25 tremolo 0.125 100 gain -30
     sx "$d/wind.wav" synth 32 brownnoise lowpass 420 tremolo 0.0625 70 gain -4
+    # A clock ticking every second, tick and tock a tone apart: the countdown in the walls.
+    sx "$d/tick.wav" synth 0.05 sine 1800 synth 0.05 whitenoise mix gain -8 highpass 1200 \
+        fade l 0.001 0.05 0.045
+    sx "$d/tock.wav" synth 0.05 sine 1600 synth 0.05 whitenoise mix gain -8 highpass 1200 \
+        fade l 0.001 0.05 0.045
+    line "$d/ticktock.wav" "$d/tick.wav" "$(sil 0.95)" "$d/tock.wav" "$(sil 0.95)"
+    sox "$d/ticktock.wav" -e floating-point -b 32 "$d/clock.wav" repeat 15 reverb 20 50 40 gain -6
     mixv "$d/mix.wav" 0.45 "$d/drone.wav" 0.5 "$d/beats.wav" 0.4 "$d/motif_wet.wav" \
-        0.25 "$d/glass.wav" 0.3 "$d/wind.wav"
+        0.25 "$d/glass.wav" 0.3 "$d/wind.wav" 0.12 "$d/clock.wav"
     seamless "$d/mix.wav" "$d/loop.wav" "$p" 1
     wav16 "$d/loop.wav" "$out/startBG.wav" -5
 }
