@@ -19,8 +19,10 @@ pick_python() {
 py=$(pick_python)
 if [ -z "$py" ]; then
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends python3-pil
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo apt-get update -qq
+    $sudo apt-get install -y -qq --no-install-recommends python3-pil
     py=$(pick_python)
 fi
 

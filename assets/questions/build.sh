@@ -10,8 +10,10 @@ dst=$root/resources/QuestionLib.que
 
 if ! command -v xmllint >/dev/null; then
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends libxml2-utils
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo apt-get update -qq
+    $sudo apt-get install -y -qq --no-install-recommends libxml2-utils
 fi
 
 tmp=$(mktemp -d)

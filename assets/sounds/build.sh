@@ -12,8 +12,10 @@ command -v espeak-ng >/dev/null || need+=(espeak-ng)
 command -v lame >/dev/null || need+=(lame)
 if [ ${#need[@]} -gt 0 ]; then
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${need[@]}"
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo apt-get update -qq
+    $sudo apt-get install -y -qq --no-install-recommends "${need[@]}"
 fi
 
 export SOX_OPTS=-R
