@@ -8,11 +8,11 @@ build_Rock() {
         tremolo 9.3 45 tremolo 2.7 35 tremolo 0.6 25 fade q 0.4 6 0.5
     sx "$d/grit.wav" synth 6 whitenoise gain -12 bandpass 1400 2q \
         tremolo 13.1 60 tremolo 3.3 40 fade q 0.5 6 0.6
-    sx "$d/rumble.wav" synth 6 sine 38 synth 6 sine mix 41.5 fade q 0.6 6 0.8
+    sx "$d/rumble.wav" synth 6 sine 38 synth 6 sine mix 39.3 fade q 0.6 6 0.8
     sx "$d/jolt.wav" synth 0.4 sine 70-35 fade q 0.005 0.4 0.35
     sx "$d/stop.wav" synth 0.9 sine 60-28 synth 0.9 brownnoise mix lowpass 300 fade q 0.004 0.9 0.8
     at "$d/stop_at.wav" 5.6 "$d/stop.wav"
-    mixv "$d/mix.wav" 0.35 "$d/scrape.wav" 0.2 "$d/grit.wav" 0.25 "$d/rumble.wav" \
+    mixv "$d/mix.wav" 0.45 "$d/scrape.wav" 0.25 "$d/grit.wav" 0.05 "$d/rumble.wav" \
         0.4 "$d/jolt.wav" 0.5 "$d/stop_at.wav"
     fx "$d/mix.wav" "$d/wet.wav" pad 0 0.3 reverb 40 50 70
     wav16 "$d/wet.wav" "$out/Rock.wav" -1
@@ -70,7 +70,7 @@ build_error() {
 build_blood() {
     local d="$tmp/blood" t i=0 drips=()
     mkdir -p "$d"
-    sx "$d/thump.wav" synth 0.3 sine 85-35 fade q 0.003 0.3 0.25
+    sx "$d/thump.wav" synth 0.2 sine 85-35 fade q 0.003 0.2 0.18
     sx "$d/squelch.wav" synth 0.2 pinknoise gain -6 bandpass 700 1.5q tremolo 40 60 \
         fade q 0.005 0.2 0.15
     sx "$d/drip.wav" synth 0.04 sine 900-400 fade q 0.002 0.04 0.03
@@ -79,7 +79,7 @@ build_blood() {
         drips+=(0.06 "$d/drip$i.wav")
         i=$((i + 1))
     done
-    mixv "$d/mix.wav" 0.45 "$d/thump.wav" 0.5 "$d/squelch.wav" "${drips[@]}"
+    mixv "$d/mix.wav" 0.35 "$d/thump.wav" 0.6 "$d/squelch.wav" "${drips[@]}"
     fx "$d/mix.wav" "$d/wet.wav" pad 0 0.2 reverb 20 50 40
     wav16 "$d/wet.wav" "$out/blood.wav" -1
 }
@@ -105,13 +105,13 @@ build_dead2() {
         sx "$d/cn$i.wav" synth 0.22 whitenoise gain -8 bandpass 600 0.7q
         mixv "$d/c$i.wav" 0.6 "$d/cv$i.wav" 0.5 "$d/cn$i.wav"
         fx "$d/c$i.wav" "$d/ce$i.wav" fade q 0.01 0.22 0.18 pad "${spec%%:*}"
-        coughs+=(0.9 "$d/ce$i.wav")
+        coughs+=(1.4 "$d/ce$i.wav")
         i=$((i + 1))
     done
     sx "$d/gasp.wav" synth 0.45 pinknoise gain -10 bandpass 2000 2q fade q 0.3 0.45 0.1 pad 2.45
     voiced "$d/groan_v.wav" 1.2 110 80 500 900
     fx "$d/groan_v.wav" "$d/groan.wav" tremolo 9 40 fade q 0.2 1.2 0.9 pad 3.6
-    mixv "$d/mix.wav" 0.9 "$d/cry.wav" "${coughs[@]}" 0.5 "$d/gasp.wav" 0.7 "$d/groan.wav"
+    mixv "$d/mix.wav" 0.5 "$d/cry.wav" "${coughs[@]}" 0.5 "$d/gasp.wav" 0.7 "$d/groan.wav"
     fx "$d/mix.wav" "$d/wet.wav" pad 0 0.3 reverb 25 50 50
     wav16 "$d/wet.wav" "$out/dead2.wav" -1
 }
