@@ -23,7 +23,6 @@ RATE=22050
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-# shellcheck source=lib.sh
 . "$here/lib.sh"
 . "$here/music.sh"
 . "$here/ambience.sh"

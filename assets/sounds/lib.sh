@@ -66,13 +66,12 @@ fit() {
 # start: periodic parts match exactly and noise changes smoothly.
 seamless() {
     local in=$1 out=$2 len=$3 x=$4
-    local body head tail
-    body=$(awk -v l="$len" -v x="$x" 'BEGIN { printf "%.6f", l - x }')
-    head=$(awk -v l="$len" -v x="$x" 'BEGIN { printf "%.6f", l - x }')
+    local short tail
+    short=$(awk -v l="$len" -v x="$x" 'BEGIN { printf "%.6f", l - x }')
     tail=$(awk -v l="$len" -v x="$x" 'BEGIN { printf "%.6f", 2 * l - x }')
-    sox "$in" -e floating-point -b 32 "$tmp/seam_a.wav" trim "$len" "$body"
+    sox "$in" -e floating-point -b 32 "$tmp/seam_a.wav" trim "$len" "$short"
     sox "$in" -e floating-point -b 32 "$tmp/seam_b.wav" trim "$tail" "$x" fade h 0 "$x" "$x"
-    sox "$in" -e floating-point -b 32 "$tmp/seam_c.wav" trim "$head" "$x" fade h "$x"
+    sox "$in" -e floating-point -b 32 "$tmp/seam_c.wav" trim "$short" "$x" fade h "$x"
     mixv "$tmp/seam_d.wav" 1 "$tmp/seam_b.wav" 1 "$tmp/seam_c.wav"
     sox "$tmp/seam_a.wav" "$tmp/seam_d.wav" -e floating-point -b 32 "$out"
 }
