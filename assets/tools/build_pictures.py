@@ -48,6 +48,8 @@ def variant_css(opts):
         rules.append(f"{sel}{{display:inline !important}}")
     for sel in filter(None, opts.get("hide", "").split(",")):
         rules.append(f"{sel}{{display:none !important}}")
+    if "style" in opts:
+        rules.append(opts["style"])
     return "\n".join(rules)
 
 
