@@ -2,8 +2,12 @@
 
 namespace cocos2d {
 
-void ActionInstant::step(float) { update(1); }
+void ActionInstant::step(float) {
+    update(1);
+}
 
-bool ActionInstant::isDone() const { return true; }
+bool ActionInstant::isDone() const {
+    return true;
+}
 
 }  // namespace cocos2d

@@ -28,6 +28,8 @@ void ActionInterval::step(float dt) {
     update(std::max(0.0f, std::min(1.0f, _elapsed / std::max(_duration, FLT_EPSILON))));
 }
 
-bool ActionInterval::isDone() const { return _elapsed >= _duration; }
+bool ActionInterval::isDone() const {
+    return _elapsed >= _duration;
+}
 
 }  // namespace cocos2d

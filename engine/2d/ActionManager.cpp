@@ -9,7 +9,7 @@
 namespace cocos2d {
 
 struct ActionManager::Entry {
-    Node* target = nullptr;  // retained while the entry lives
+    Node* target = nullptr;        // retained while the entry lives
     std::vector<Action*> actions;  // retained
     bool paused = false;
     bool removed = false;
@@ -17,7 +17,9 @@ struct ActionManager::Entry {
 
 ActionManager::ActionManager() = default;
 
-ActionManager::~ActionManager() { removeAllActions(); }
+ActionManager::~ActionManager() {
+    removeAllActions();
+}
 
 ActionManager::Entry* ActionManager::findEntry(const Node* target) const {
     for (const auto& entry : _entries) {
@@ -194,10 +196,9 @@ void ActionManager::update(float dt) {
             if (isLive() && action->isDone()) {
                 action->stop();
                 if (isLive()) {
-                    detach(entry,
-                           static_cast<size_t>(std::find(entry->actions.begin(),
-                                                         entry->actions.end(), action) -
-                                               entry->actions.begin()));
+                    detach(entry, static_cast<size_t>(std::find(entry->actions.begin(),
+                                                                entry->actions.end(), action) -
+                                                      entry->actions.begin()));
                 }
             }
         }

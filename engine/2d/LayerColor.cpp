@@ -6,7 +6,9 @@
 
 namespace cocos2d {
 
-LayerColor* LayerColor::create() { return create(Color4B(0, 0, 0, 0)); }
+LayerColor* LayerColor::create() {
+    return create(Color4B(0, 0, 0, 0));
+}
 
 LayerColor* LayerColor::create(const Color4B& color) {
     const Size win = Director::getInstance()->getWinSize();

@@ -61,21 +61,31 @@ Node* Node::create() {
     return nullptr;
 }
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
-int Node::liveCount() { return s_liveNodes; }
+int Node::liveCount() {
+    return s_liveNodes;
+}
 
 // --- transform
 
-void Node::setPosition(const Vec2& position) { _position = position; }
+void Node::setPosition(const Vec2& position) {
+    _position = position;
+}
 
-void Node::setAnchorPoint(const Vec2& anchor) { _anchorPoint = anchor; }
+void Node::setAnchorPoint(const Vec2& anchor) {
+    _anchorPoint = anchor;
+}
 
 Vec2 Node::getAnchorPointInPoints() const {
     return Vec2(_anchorPoint.x * _contentSize.width, _anchorPoint.y * _contentSize.height);
 }
 
-void Node::setContentSize(const Size& size) { _contentSize = size; }
+void Node::setContentSize(const Size& size) {
+    _contentSize = size;
+}
 
 void Node::setScale(float scale) {
     setScaleX(scale);
@@ -87,15 +97,25 @@ void Node::setScale(float scaleX, float scaleY) {
     setScaleY(scaleY);
 }
 
-void Node::setScaleX(float scaleX) { _scaleX = scaleX; }
+void Node::setScaleX(float scaleX) {
+    _scaleX = scaleX;
+}
 
-void Node::setScaleY(float scaleY) { _scaleY = scaleY; }
+void Node::setScaleY(float scaleY) {
+    _scaleY = scaleY;
+}
 
-void Node::setRotation(float degrees) { _rotation = degrees; }
+void Node::setRotation(float degrees) {
+    _rotation = degrees;
+}
 
-void Node::ignoreAnchorPointForPosition(bool ignore) { _ignoreAnchorPointForPosition = ignore; }
+void Node::ignoreAnchorPointForPosition(bool ignore) {
+    _ignoreAnchorPointForPosition = ignore;
+}
 
-void Node::setVisible(bool visible) { _visible = visible; }
+void Node::setVisible(bool visible) {
+    _visible = visible;
+}
 
 AffineTransform Node::getNodeToParentTransform() const {
     const float radians = -_rotation * static_cast<float>(M_PI) / 180.0f;
@@ -401,7 +421,9 @@ void Node::cleanup() {
 
 // --- timers
 
-void Node::schedule(SEL_SCHEDULE selector) { schedule(selector, 0); }
+void Node::schedule(SEL_SCHEDULE selector) {
+    schedule(selector, 0);
+}
 
 void Node::schedule(SEL_SCHEDULE selector, float interval) {
     _scheduler->schedule(selector, this, interval, Scheduler::REPEAT_FOREVER, 0, !_running);
@@ -415,7 +437,9 @@ void Node::scheduleOnce(SEL_SCHEDULE selector, float delay) {
     _scheduler->schedule(selector, this, 0, 0, delay, !_running);
 }
 
-void Node::unschedule(SEL_SCHEDULE selector) { _scheduler->unschedule(selector, this); }
+void Node::unschedule(SEL_SCHEDULE selector) {
+    _scheduler->unschedule(selector, this);
+}
 
 bool Node::isScheduled(SEL_SCHEDULE selector) const {
     return _scheduler->isScheduled(selector, const_cast<Node*>(this));
@@ -435,17 +459,25 @@ void Node::scheduleOnce(const std::function<void(float)>& callback, float delay,
     _scheduler->schedule(callback, this, 0, 0, delay, !_running, key);
 }
 
-void Node::unschedule(const std::string& key) { _scheduler->unschedule(key, this); }
+void Node::unschedule(const std::string& key) {
+    _scheduler->unschedule(key, this);
+}
 
-void Node::unscheduleAllSelectors() { _scheduler->unscheduleAllForTarget(this); }
+void Node::unscheduleAllSelectors() {
+    _scheduler->unscheduleAllForTarget(this);
+}
 
-void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
+void Node::scheduleUpdate() {
+    scheduleUpdateWithPriority(0);
+}
 
 void Node::scheduleUpdateWithPriority(int priority) {
     _scheduler->scheduleUpdate([this](float dt) { update(dt); }, this, priority, !_running);
 }
 
-void Node::unscheduleUpdate() { _scheduler->unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    _scheduler->unscheduleUpdate(this);
+}
 
 void Node::update(float) {}
 
@@ -472,13 +504,21 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { _actionManager->removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+    _actionManager->removeAllActionsFromTarget(this);
+}
 
-void Node::stopAction(Action* action) { _actionManager->removeAction(action); }
+void Node::stopAction(Action* action) {
+    _actionManager->removeAction(action);
+}
 
-void Node::stopActionByTag(int tag) { _actionManager->removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+    _actionManager->removeActionByTag(tag, this);
+}
 
-Action* Node::getActionByTag(int tag) const { return _actionManager->getActionByTag(tag, this); }
+Action* Node::getActionByTag(int tag) const {
+    return _actionManager->getActionByTag(tag, this);
+}
 
 ssize_t Node::getNumberOfRunningActions() const {
     return static_cast<ssize_t>(_actionManager->getNumberOfRunningActionsInTarget(this));
@@ -491,7 +531,8 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentToWorld) {
         return;
     }
     sortAllChildren();
-    const AffineTransform toWorld = AffineTransformConcat(getNodeToParentTransform(), parentToWorld);
+    const AffineTransform toWorld =
+        AffineTransformConcat(getNodeToParentTransform(), parentToWorld);
     size_t i = 0;
     for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) {
         _children[i]->visit(renderer, toWorld);
@@ -534,8 +575,8 @@ std::string Node::getDumpLine() const {
     out += std::string(" visible=") + (_visible ? "1" : "0");
     out += " opacity=" + std::to_string(_realOpacity);
     out += " actions=" + std::to_string(getNumberOfRunningActions());
-    const Rect box = RectApplyAffineTransform(Rect(0, 0, size.width, size.height),
-                                              getNodeToWorldTransform());
+    const Rect box =
+        RectApplyAffineTransform(Rect(0, 0, size.width, size.height), getNodeToWorldTransform());
     out += " box=(" + number(box.origin.x) + "," + number(box.origin.y) + "," +
            number(box.size.width) + "," + number(box.size.height) + ")";
     appendDumpFields(out);

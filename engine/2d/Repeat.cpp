@@ -27,7 +27,9 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
     return repeat;
 }
 
-Repeat::~Repeat() { CC_SAFE_RELEASE(_inner); }
+Repeat::~Repeat() {
+    CC_SAFE_RELEASE(_inner);
+}
 
 void Repeat::startWithTarget(Node* target) {
     _total = 0;
@@ -67,6 +69,8 @@ void Repeat::update(float t) {
     }
 }
 
-bool Repeat::isDone() const { return _total == _times; }
+bool Repeat::isDone() const {
+    return _total == _times;
+}
 
 }  // namespace cocos2d

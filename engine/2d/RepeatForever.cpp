@@ -20,7 +20,9 @@ RepeatForever* RepeatForever::create(ActionInterval* action) {
     return repeat;
 }
 
-RepeatForever::~RepeatForever() { CC_SAFE_RELEASE(_inner); }
+RepeatForever::~RepeatForever() {
+    CC_SAFE_RELEASE(_inner);
+}
 
 void RepeatForever::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -40,6 +42,8 @@ void RepeatForever::step(float dt) {
     }
 }
 
-bool RepeatForever::isDone() const { return false; }
+bool RepeatForever::isDone() const {
+    return false;
+}
 
 }  // namespace cocos2d

@@ -199,7 +199,9 @@ void Director::startAnimation() {
     _nextDeltaTimeZero = true;
 }
 
-void Director::stopAnimation() { _invalid = true; }
+void Director::stopAnimation() {
+    _invalid = true;
+}
 
 void Director::mainLoop() {
     const auto now = std::chrono::steady_clock::now();

@@ -84,8 +84,8 @@ private:
     EventDispatcher* _eventDispatcher = nullptr;  // retained
     GLView* _openGLView = nullptr;                // retained
 
-    Scene* _runningScene = nullptr;  // retained
-    Scene* _nextScene = nullptr;     // weak: the stack holds it
+    Scene* _runningScene = nullptr;    // retained
+    Scene* _nextScene = nullptr;       // weak: the stack holds it
     std::vector<Scene*> _scenesStack;  // retained
     bool _sendCleanupToScene = false;
     std::string _switchKind;  // trace word of the pending switch

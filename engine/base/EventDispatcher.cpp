@@ -18,7 +18,9 @@ namespace cocos2d {
 
 EventDispatcher::EventDispatcher() = default;
 
-EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
+EventDispatcher::~EventDispatcher() {
+    removeAllEventListeners();
+}
 
 void EventDispatcher::add(EventListener* listener) {
     listener->retain();
@@ -176,10 +178,9 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(int type) const {
             auto it = order.find(l->_node);
             return it == order.end() ? -1 : it->second;
         };
-        std::stable_sort(graph.begin(), graph.end(),
-                         [&rank](const EventListener* a, const EventListener* b) {
-                             return rank(a) > rank(b);
-                         });
+        std::stable_sort(
+            graph.begin(), graph.end(),
+            [&rank](const EventListener* a, const EventListener* b) { return rank(a) > rank(b); });
     }
     below.insert(below.end(), graph.begin(), graph.end());
     below.insert(below.end(), above.begin(), above.end());

@@ -19,9 +19,7 @@ public:
     // UTF-8 text committed by the input method.
     std::function<void(const std::string&, Event*)> onTextInput;
 
-    bool checkAvailable() const override {
-        return onKeyPressed || onKeyReleased || onTextInput;
-    }
+    bool checkAvailable() const override { return onKeyPressed || onKeyReleased || onTextInput; }
 
 private:
     EventListenerKeyboard() : EventListener(Type::KEYBOARD) {}

@@ -10,11 +10,17 @@ namespace {
 int s_liveRefs = 0;
 }
 
-Ref::Ref() { ++s_liveRefs; }
+Ref::Ref() {
+    ++s_liveRefs;
+}
 
-Ref::~Ref() { --s_liveRefs; }
+Ref::~Ref() {
+    --s_liveRefs;
+}
 
-int Ref::liveCount() { return s_liveRefs; }
+int Ref::liveCount() {
+    return s_liveRefs;
+}
 
 void Ref::retain() {
     CCASSERT(_referenceCount > 0, "retain on a released object");

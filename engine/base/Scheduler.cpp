@@ -265,16 +265,16 @@ void Scheduler::compact() {
     }
     for (const auto& entry : _targets) {
         auto& timers = entry->timers;
-        timers.erase(std::remove_if(timers.begin(), timers.end(),
-                                    [](const auto& t) { return t->removed; }),
-                     timers.end());
+        timers.erase(
+            std::remove_if(timers.begin(), timers.end(), [](const auto& t) { return t->removed; }),
+            timers.end());
     }
-    _targets.erase(std::remove_if(_targets.begin(), _targets.end(),
-                                  [](const auto& e) { return e->removed; }),
-                   _targets.end());
-    _updates.erase(std::remove_if(_updates.begin(), _updates.end(),
-                                  [](const auto& e) { return e->removed; }),
-                   _updates.end());
+    _targets.erase(
+        std::remove_if(_targets.begin(), _targets.end(), [](const auto& e) { return e->removed; }),
+        _targets.end());
+    _updates.erase(
+        std::remove_if(_updates.begin(), _updates.end(), [](const auto& e) { return e->removed; }),
+        _updates.end());
     std::stable_sort(_updates.begin(), _updates.end(),
                      [](const auto& x, const auto& y) { return x->priority < y->priority; });
 }

@@ -10,11 +10,17 @@ Vec2 toView(const Vec2& windowPoint) {
 }
 }  // namespace
 
-Vec2 Touch::getLocation() const { return toView(_point); }
+Vec2 Touch::getLocation() const {
+    return toView(_point);
+}
 
-Vec2 Touch::getPreviousLocation() const { return toView(_prevPoint); }
+Vec2 Touch::getPreviousLocation() const {
+    return toView(_prevPoint);
+}
 
-Vec2 Touch::getStartLocation() const { return toView(_startPoint); }
+Vec2 Touch::getStartLocation() const {
+    return toView(_startPoint);
+}
 
 void Touch::setTouchInfo(int id, float x, float y) {
     _id = id;

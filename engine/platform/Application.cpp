@@ -12,7 +12,9 @@ namespace {
 Application* s_application = nullptr;
 }
 
-Application::Application() { s_application = this; }
+Application::Application() {
+    s_application = this;
+}
 
 Application::~Application() {
     if (s_application == this) {
@@ -20,9 +22,13 @@ Application::~Application() {
     }
 }
 
-Application* Application::getInstance() { return s_application; }
+Application* Application::getInstance() {
+    return s_application;
+}
 
-void Application::setAnimationInterval(double interval) { _animationInterval = interval; }
+void Application::setAnimationInterval(double interval) {
+    _animationInterval = interval;
+}
 
 int Application::run() {
     if (!applicationDidFinishLaunching()) {

@@ -45,25 +45,39 @@ GLView::~GLView() {
     }
 }
 
-Renderer* GLView::getRenderer() const { return _backend->renderer(); }
+Renderer* GLView::getRenderer() const {
+    return _backend->renderer();
+}
 
 void GLView::end() {
     _ended = true;
     _backend->close();
 }
 
-bool GLView::windowShouldClose() const { return _ended || _backend->closeRequested(); }
+bool GLView::windowShouldClose() const {
+    return _ended || _backend->closeRequested();
+}
 
-void GLView::pollEvents() { _backend->pumpEvents(*this, 0); }
+void GLView::pollEvents() {
+    _backend->pumpEvents(*this, 0);
+}
 
-void GLView::waitEvents(double seconds) { _backend->pumpEvents(*this, seconds); }
+void GLView::waitEvents(double seconds) {
+    _backend->pumpEvents(*this, seconds);
+}
 
-void GLView::setIMEKeyboardState(bool open) { _backend->setTextInput(open); }
+void GLView::setIMEKeyboardState(bool open) {
+    _backend->setTextInput(open);
+}
 
-bool GLView::saveFrame(const std::string& path) const { return _backend->savePng(path); }
+bool GLView::saveFrame(const std::string& path) const {
+    return _backend->savePng(path);
+}
 
 namespace {
-EventDispatcher* dispatcher() { return Director::getInstance()->getEventDispatcher(); }
+EventDispatcher* dispatcher() {
+    return Director::getInstance()->getEventDispatcher();
+}
 }  // namespace
 
 void GLView::dispatchTouch(int phase) {

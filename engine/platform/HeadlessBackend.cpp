@@ -35,7 +35,9 @@ HeadlessBackend::~HeadlessBackend() {
     _renderer.reset();
 }
 
-Renderer* HeadlessBackend::renderer() { return _renderer.get(); }
+Renderer* HeadlessBackend::renderer() {
+    return _renderer.get();
+}
 
 void HeadlessBackend::pumpEvents(GLView&, double) {}
 

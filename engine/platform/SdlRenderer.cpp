@@ -138,10 +138,9 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const V2F_C4B_T2F* vertices,
     SDL_BlendMode mode = nearestBuiltIn(blend);
     if (blend != BlendFunc::ALPHA_NON_PREMULTIPLIED && blend != BlendFunc::ADDITIVE &&
         blend != BlendFunc::DISABLE) {
-        mode = SDL_ComposeCustomBlendMode(toSdlFactor(blend.src), toSdlFactor(blend.dst),
-                                          SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                          SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                          SDL_BLENDOPERATION_ADD);
+        mode = SDL_ComposeCustomBlendMode(
+            toSdlFactor(blend.src), toSdlFactor(blend.dst), SDL_BLENDOPERATION_ADD,
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     }
     const int applied = sdlTexture ? SDL_SetTextureBlendMode(sdlTexture, mode)
                                    : SDL_SetRenderDrawBlendMode(_renderer.get(), mode);
@@ -157,6 +156,8 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const V2F_C4B_T2F* vertices,
                        static_cast<int>(converted.size()), nullptr, 0);
 }
 
-void SdlRenderer::present() { SDL_RenderPresent(_renderer.get()); }
+void SdlRenderer::present() {
+    SDL_RenderPresent(_renderer.get());
+}
 
 }  // namespace cocos2d

@@ -46,9 +46,13 @@ std::unique_ptr<WindowBackend> WindowBackend::create(const std::string& title, i
     return backend;
 }
 
-WindowBackend::~WindowBackend() { _renderer.reset(); }
+WindowBackend::~WindowBackend() {
+    _renderer.reset();
+}
 
-Renderer* WindowBackend::renderer() { return _renderer.get(); }
+Renderer* WindowBackend::renderer() {
+    return _renderer.get();
+}
 
 void WindowBackend::close() {
     _renderer.reset();

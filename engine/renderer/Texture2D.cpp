@@ -20,9 +20,13 @@ Texture2D::~Texture2D() {
     }
 }
 
-int Texture2D::liveCount() { return s_liveTextures; }
+int Texture2D::liveCount() {
+    return s_liveTextures;
+}
 
-long long Texture2D::liveBytes() { return s_liveBytes; }
+long long Texture2D::liveBytes() {
+    return s_liveBytes;
+}
 
 bool Texture2D::initWithData(const unsigned char* rgba8, int width, int height) {
     return updateWithData(rgba8, width, height);
