@@ -377,17 +377,14 @@ void Node::sortAllChildren() {
 // --- lifecycle
 
 namespace {
-// Children may add or remove siblings from their callbacks: walk a retained copy.
+// Children may add siblings from their callbacks (those are visited too) or remove them: walk
+// the live list by index, holding each child while it runs.
 template <typename F>
 void forEachChildSafely(const std::vector<Node*>& children, F f) {
-    std::vector<Node*> copy = children;
-    for (Node* child : copy) {
+    for (size_t i = 0; i < children.size(); ++i) {
+        Node* child = children[i];
         child->retain();
-    }
-    for (Node* child : copy) {
         f(child);
-    }
-    for (Node* child : copy) {
         child->release();
     }
 }

@@ -131,8 +131,9 @@ void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive
 namespace {
 
 // Numbers the nodes of the running scene in draw order (children below zero, the node, the
-// rest), using each node's children order as it stands.
+// rest), sorting children as the next draw would.
 void numberInDrawOrder(Node* node, std::unordered_map<const Node*, int>& order) {
+    node->sortAllChildren();
     const auto& children = node->getChildren();
     size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
