@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "base/Log.h"
 #include "platform/GLView.h"
 #include "platform/SdlRenderer.h"
@@ -162,7 +164,8 @@ void WindowBackend::pumpEvents(GLView& view, double timeout) {
         return;
     }
     SDL_Event event;
-    const int waitMs = static_cast<int>(timeout * 1000);
+    // Rounded up: a wait cut to zero would spin through the last millisecond before a frame.
+    const int waitMs = static_cast<int>(std::ceil(timeout * 1000));
     if (waitMs > 0) {
         if (!SDL_WaitEventTimeout(&event, waitMs)) {
             return;
