@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
+#include <thread>
+
 #include "base/Log.h"
 #include "platform/SdlRenderer.h"
 
@@ -39,7 +42,12 @@ Renderer* HeadlessBackend::renderer() {
     return _renderer.get();
 }
 
-void HeadlessBackend::pumpEvents(GLView&, double) {}
+void HeadlessBackend::pumpEvents(GLView&, double timeout) {
+    // No events to wait for; a paced loop still must not spin.
+    if (timeout > 0) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(timeout));
+    }
+}
 
 bool HeadlessBackend::savePng(const std::string& path) const {
     if (IMG_SavePNG(_surface.get(), path.c_str()) != 0) {
