@@ -363,15 +363,28 @@ void Node::setLocalZOrder(int z) {
     }
 }
 
+namespace {
+bool drawsBefore(const Node* a, const Node* b) {
+    return a->getLocalZOrder() < b->getLocalZOrder() ||
+           (a->getLocalZOrder() == b->getLocalZOrder() &&
+            a->getOrderOfArrival() < b->getOrderOfArrival());
+}
+}  // namespace
+
 void Node::sortAllChildren() {
     if (!_reorderChildDirty) {
         return;
     }
-    std::sort(_children.begin(), _children.end(), [](const Node* a, const Node* b) {
-        return a->_localZOrder < b->_localZOrder ||
-               (a->_localZOrder == b->_localZOrder && a->_orderOfArrival < b->_orderOfArrival);
-    });
+    std::sort(_children.begin(), _children.end(), drawsBefore);
     _reorderChildDirty = false;
+}
+
+std::vector<Node*> Node::getChildrenInDrawOrder() const {
+    std::vector<Node*> ordered = _children;
+    if (_reorderChildDirty) {
+        std::sort(ordered.begin(), ordered.end(), drawsBefore);
+    }
+    return ordered;
 }
 
 // --- lifecycle

@@ -99,6 +99,10 @@ public:
     virtual void reorderChild(Node* child, int localZOrder);
     // Sorts the children by (z, arrival) if an add or reorder made that necessary.
     void sortAllChildren();
+    // The children in the order the next draw will use, without reordering the node's list.
+    std::vector<Node*> getChildrenInDrawOrder() const;
+    // Stamp of the last add or reorder: the tie-break among equal z.
+    unsigned int getOrderOfArrival() const { return _orderOfArrival; }
     virtual void setLocalZOrder(int z);
     int getLocalZOrder() const { return _localZOrder; }
     void setZOrder(int z) { setLocalZOrder(z); }

@@ -131,10 +131,9 @@ void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive
 namespace {
 
 // Numbers the nodes of the running scene in draw order (children below zero, the node, the
-// rest), sorting children as the next draw would.
+// rest), children in the order the next draw will use.
 void numberInDrawOrder(Node* node, std::unordered_map<const Node*, int>& order) {
-    node->sortAllChildren();
-    const auto& children = node->getChildren();
+    const std::vector<Node*> children = node->getChildrenInDrawOrder();
     size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
         numberInDrawOrder(children[i], order);
@@ -219,6 +218,15 @@ void EventDispatcher::dispatchEvent(Event* event) {
     for (EventListener* listener : listeners) {
         listener->release();
     }
+    addQueuedListeners();
+}
+
+void EventDispatcher::endInputBatch() {
+    --_dispatchDepth;
+    addQueuedListeners();
+}
+
+void EventDispatcher::addQueuedListeners() {
     if (_dispatchDepth == 0 && !_toAdd.empty()) {
         _listeners.insert(_listeners.end(), _toAdd.begin(), _toAdd.end());
         _toAdd.clear();

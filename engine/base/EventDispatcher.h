@@ -36,6 +36,11 @@ public:
     // removed meanwhile are skipped at once.
     void dispatchEvent(Event* event);
 
+    // One platform input callback may send several events (a press: the touch, then the mouse
+    // event). Listeners added by any of them join only after the last.
+    void beginInputBatch() { ++_dispatchDepth; }
+    void endInputBatch();
+
     void setEnabled(bool enabled) { _enabled = enabled; }
     bool isEnabled() const { return _enabled; }
     // Registered listeners, queued ones included (the driver's stats).
@@ -43,6 +48,7 @@ public:
 
 private:
     void add(EventListener* listener);
+    void addQueuedListeners();
     std::vector<EventListener*> orderedListeners(int type) const;
     void dispatchTouch(EventTouch* event, const std::vector<EventListener*>& listeners);
     void dispatchMouse(EventMouse* event, const std::vector<EventListener*>& listeners);

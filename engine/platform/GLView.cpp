@@ -99,6 +99,7 @@ void GLView::dispatchMouse(int type, int button) {
 }
 
 void GLView::handleMouseMove(float x, float y) {
+    dispatcher()->beginInputBatch();
     _mouseX = x;
     _mouseY = y;
     if (_captured && _touch) {
@@ -112,6 +113,7 @@ void GLView::handleMouseMove(float x, float y) {
         }
     }
     dispatchMouse(static_cast<int>(EventMouse::MouseEventType::MOUSE_MOVE), held);
+    dispatcher()->endInputBatch();
 }
 
 void GLView::handleMouseButton(int button, bool pressed) {
@@ -119,6 +121,7 @@ void GLView::handleMouseButton(int button, bool pressed) {
         return;
     }
     _buttonDown[button] = pressed;
+    dispatcher()->beginInputBatch();
     // The touch goes first, then the mouse event of the same press or release.
     if (button == 0 && pressed) {
         _captured = true;
@@ -140,6 +143,7 @@ void GLView::handleMouseButton(int button, bool pressed) {
     dispatchMouse(static_cast<int>(pressed ? EventMouse::MouseEventType::MOUSE_DOWN
                                            : EventMouse::MouseEventType::MOUSE_UP),
                   button);
+    dispatcher()->endInputBatch();
 }
 
 void GLView::handleKey(EventKeyboard::KeyCode key, bool pressed) {

@@ -105,6 +105,39 @@ TEST_F(DirectorTest, ReplaceRequestedFromATimer_TakesEffectInTheSameFrame) {
     b->release();
 }
 
+TEST_F(DirectorTest, SwitchRequestedMidPass_RestOfThePassStillRuns) {
+    Scene* a = screenScene("A");
+    director()->runWithScene(a);
+    frames(2);
+    auto* later = Recorder::create();
+    a->addChild(later);
+    a->schedule([](float) { Director::getInstance()->replaceScene(Scene::create()); }, "switch");
+    later->schedule(schedule_selector(Recorder::tick), 0);
+    later->retain();
+    frames(1);  // both clocks start
+    frames(1);
+    EXPECT_EQ(later->ticks.size(), 1u);
+    EXPECT_NE(director()->getRunningScene(), a);
+    frames(3);
+    EXPECT_EQ(later->ticks.size(), 1u);  // cleaned up with its scene
+    later->release();
+}
+
+TEST_F(DirectorTest, ActionCallbackSwitchingScenes_SwitchesOnceInThatFrame) {
+    Scene* a = screenScene("A");
+    director()->runWithScene(a);
+    frames(2);
+    Scene* b = screenScene("B");
+    b->retain();
+    a->runAction(Sequence::create(CallFunc::create([b] { Director::getInstance()->pushScene(b); }),
+                                  CallFunc::create([] { Director::getInstance()->popScene(); }),
+                                  nullptr));
+    frames(1);
+    EXPECT_EQ(director()->getRunningScene(), a);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "B enter"), 0);
+    b->release();
+}
+
 TEST_F(DirectorTest, PushAndPop_PauseAndResumeTheCoveredScene) {
     Screen* a = nullptr;
     director()->runWithScene(screenScene("A", &a));

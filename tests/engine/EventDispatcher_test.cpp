@@ -41,6 +41,7 @@ TEST_F(EventDispatcherTest, SceneGraphListeners_TopMostNodeFirst) {
     view->handleMouseButton(1, true);
     EXPECT_EQ(journal, (std::vector<std::string>{"later sibling", "front child", "parent",
                                                  "back child", "bottom"}));
+    EXPECT_EQ(layer->getChildren().front(), parent);  // ordering left the tree as it was
 }
 
 TEST_F(EventDispatcherTest, FixedPriorities_BracketTheSceneGraph) {
@@ -163,6 +164,21 @@ TEST_F(EventDispatcherTest, ListenerAddedDuringADispatch_JoinsAfterIt) {
     EXPECT_EQ(journal, std::vector<std::string>{"first"});
     leftClickAt(1, 1);
     EXPECT_EQ(journal, (std::vector<std::string>{"first", "late", "first"}));
+}
+
+TEST_F(EventDispatcherTest, ListenerAddedByATouch_MissesTheMouseEventOfThatPress) {
+    auto* touch = EventListenerTouchOneByOne::create();
+    touch->onTouchBegan = [this](Touch*, Event*) {
+        auto* mouse = EventListenerMouse::create();
+        mouse->onMouseDown = [this](Event*) { journal.push_back("mouse down"); };
+        dispatcher()->addEventListenerWithFixedPriority(mouse, 1);
+        return false;
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(touch, layer);
+    view->handleMouseButton(0, true);
+    EXPECT_TRUE(journal.empty());
+    view->handleMouseButton(1, true);
+    EXPECT_EQ(journal, std::vector<std::string>{"mouse down"});
 }
 
 TEST_F(EventDispatcherTest, ListenerRemovedDuringADispatch_IsSkippedAtOnce) {

@@ -11,13 +11,12 @@ std::string screenName(cocos2d::Scene* scene) {
     return children.empty() ? scene->getClassName() : children.front()->getClassName();
 }
 
-// Children in the order they are drawn: sorting is what the next draw would do anyway.
+// Children in the order they are drawn, leaving the tree itself untouched.
 void dumpNode(cocos2d::Node* node, int depth, std::string& out) {
-    node->sortAllChildren();
     out.append(static_cast<size_t>(depth) * 2, ' ');
     out += node->getDumpLine();
     out += '\n';
-    for (cocos2d::Node* child : node->getChildren()) {
+    for (cocos2d::Node* child : node->getChildrenInDrawOrder()) {
         dumpNode(child, depth + 1, out);
     }
 }
