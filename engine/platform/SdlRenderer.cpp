@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+#include <utility>
 #include <vector>
 
 #include "renderer/Texture2D.h"
@@ -26,12 +28,45 @@ public:
     int height = 0;
 };
 
+struct SdlRenderer::Frame {
+    struct Batch {
+        Texture2D* texture;  // weak: alive from draw to present
+        unsigned int version;
+        BlendFunc blend;
+        size_t first;
+        size_t count;
+        bool operator==(const Batch& o) const {
+            return texture == o.texture && version == o.version && blend == o.blend &&
+                   first == o.first && count == o.count;
+        }
+    };
+    bool cleared = false;
+    Color4B clearColor;
+    std::vector<Batch> batches;
+    std::vector<SDL_Vertex> vertices;
+
+    bool sameAs(const Frame& o) const {
+        return cleared == o.cleared && clearColor == o.clearColor && batches == o.batches &&
+               vertices.size() == o.vertices.size() &&
+               std::memcmp(vertices.data(), o.vertices.data(),
+                           vertices.size() * sizeof(SDL_Vertex)) == 0;
+    }
+    void reset() {
+        cleared = false;
+        batches.clear();
+        vertices.clear();
+    }
+};
+
 void SdlRenderer::RendererDeleter::operator()(SDL_Renderer* renderer) const {
     SDL_DestroyRenderer(renderer);
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int height)
-    : _renderer(renderer), _height(height) {}
+    : _renderer(renderer),
+      _height(height),
+      _frame(std::make_unique<Frame>()),
+      _lastSent(std::make_unique<Frame>()) {}
 
 SdlRenderer::~SdlRenderer() {
     // SDL frees a renderer's textures with it; the handles must not free them again.
@@ -43,8 +78,9 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::clear(const Color4B& color) {
-    SDL_SetRenderDrawColor(_renderer.get(), color.r, color.g, color.b, color.a);
-    SDL_RenderClear(_renderer.get());
+    _frame->reset();
+    _frame->cleared = true;
+    _frame->clearColor = color;
 }
 
 SDL_Texture* SdlRenderer::upload(Texture2D* texture) {
@@ -116,48 +152,72 @@ SDL_BlendMode nearestBuiltIn(const BlendFunc& blend) {
 
 void SdlRenderer::drawTriangles(Texture2D* texture, const V2F_C4B_T2F* vertices, size_t count,
                                 BlendFunc blend) {
-    if (!vertices || count < 3) {
+    count -= count % 3;
+    if (!vertices || count == 0) {
         return;
     }
-    SDL_Texture* sdlTexture = nullptr;
-    if (texture && texture->getPixelsWide() > 0) {
-        sdlTexture = upload(texture);
-        if (!sdlTexture) {
-            return;
-        }
+    if (texture && texture->getPixelsWide() == 0) {
+        texture = nullptr;
     }
-    std::vector<SDL_Vertex> converted(count - count % 3);
-    for (size_t i = 0; i < converted.size(); ++i) {
+    _frame->batches.push_back(Frame::Batch{texture, texture ? texture->getVersion() : 0, blend,
+                                           _frame->vertices.size(), count});
+    for (size_t i = 0; i < count; ++i) {
         const V2F_C4B_T2F& v = vertices[i];
-        converted[i].position.x = v.vertices.x;
-        converted[i].position.y = static_cast<float>(_height) - v.vertices.y;
-        converted[i].color = SDL_Color{v.colors.r, v.colors.g, v.colors.b, v.colors.a};
-        converted[i].tex_coord.x = v.texCoords.u;
-        converted[i].tex_coord.y = v.texCoords.v;
+        SDL_Vertex out;
+        out.position.x = v.vertices.x;
+        out.position.y = static_cast<float>(_height) - v.vertices.y;
+        out.color = SDL_Color{v.colors.r, v.colors.g, v.colors.b, v.colors.a};
+        out.tex_coord.x = v.texCoords.u;
+        out.tex_coord.y = v.texCoords.v;
+        _frame->vertices.push_back(out);
     }
-    SDL_BlendMode mode = nearestBuiltIn(blend);
-    if (blend != BlendFunc::ALPHA_NON_PREMULTIPLIED && blend != BlendFunc::ADDITIVE &&
-        blend != BlendFunc::DISABLE) {
-        mode = SDL_ComposeCustomBlendMode(
-            toSdlFactor(blend.src), toSdlFactor(blend.dst), SDL_BLENDOPERATION_ADD,
-            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+void SdlRenderer::send(const Frame& frame) {
+    SDL_Renderer* r = _renderer.get();
+    if (frame.cleared) {
+        SDL_SetRenderDrawColor(r, frame.clearColor.r, frame.clearColor.g, frame.clearColor.b,
+                               frame.clearColor.a);
+        SDL_RenderClear(r);
     }
-    const int applied = sdlTexture ? SDL_SetTextureBlendMode(sdlTexture, mode)
-                                   : SDL_SetRenderDrawBlendMode(_renderer.get(), mode);
-    if (applied != 0) {
-        const SDL_BlendMode fallback = nearestBuiltIn(blend);
-        if (sdlTexture) {
-            SDL_SetTextureBlendMode(sdlTexture, fallback);
-        } else {
-            SDL_SetRenderDrawBlendMode(_renderer.get(), fallback);
+    for (const Frame::Batch& batch : frame.batches) {
+        SDL_Texture* sdlTexture = nullptr;
+        if (batch.texture) {
+            sdlTexture = upload(batch.texture);
+            if (!sdlTexture) {
+                continue;
+            }
         }
+        const BlendFunc& blend = batch.blend;
+        SDL_BlendMode mode = nearestBuiltIn(blend);
+        if (blend != BlendFunc::ALPHA_NON_PREMULTIPLIED && blend != BlendFunc::ADDITIVE &&
+            blend != BlendFunc::DISABLE) {
+            mode = SDL_ComposeCustomBlendMode(
+                toSdlFactor(blend.src), toSdlFactor(blend.dst), SDL_BLENDOPERATION_ADD,
+                SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        }
+        const int applied = sdlTexture ? SDL_SetTextureBlendMode(sdlTexture, mode)
+                                       : SDL_SetRenderDrawBlendMode(r, mode);
+        if (applied != 0) {
+            if (sdlTexture) {
+                SDL_SetTextureBlendMode(sdlTexture, nearestBuiltIn(blend));
+            } else {
+                SDL_SetRenderDrawBlendMode(r, nearestBuiltIn(blend));
+            }
+        }
+        SDL_RenderGeometry(r, sdlTexture, frame.vertices.data() + batch.first,
+                           static_cast<int>(batch.count), nullptr, 0);
     }
-    SDL_RenderGeometry(_renderer.get(), sdlTexture, converted.data(),
-                       static_cast<int>(converted.size()), nullptr, 0);
+    SDL_RenderPresent(r);
 }
 
 void SdlRenderer::present() {
-    SDL_RenderPresent(_renderer.get());
+    if (!(_skipUnchanged && !_invalid && _frame->sameAs(*_lastSent))) {
+        send(*_frame);
+        _invalid = false;
+    }
+    std::swap(_frame, _lastSent);
+    _frame->reset();
 }
 
 }  // namespace cocos2d

@@ -43,6 +43,7 @@ std::unique_ptr<WindowBackend> WindowBackend::create(const std::string& title, i
     }
     SDL_RenderSetLogicalSize(renderer, width, height);
     backend->_renderer = std::make_unique<SdlRenderer>(renderer, height);
+    backend->_renderer->setSkipUnchangedFrames(true);
     // Text entry stays off until a text field asks for it.
     SDL_StopTextInput();
     return backend;
@@ -126,9 +127,12 @@ void WindowBackend::handle(GLView& view, const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
                 _closeRequested = true;
+            } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                _renderer->invalidate();
             } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                 view.handleVisibility(true);
             } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                _renderer->invalidate();
                 view.handleVisibility(false);
             }
             break;

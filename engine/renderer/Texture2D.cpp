@@ -8,6 +8,8 @@ namespace cocos2d {
 
 namespace {
 int s_liveTextures = 0;
+// Versions are unique across all textures, so a version names one picture's content.
+unsigned int s_lastVersion = 0;
 long long s_liveBytes = 0;
 }  // namespace
 
@@ -46,7 +48,7 @@ bool Texture2D::updateWithData(const unsigned char* rgba8, int width, int height
     _pixels.assign(rgba8, rgba8 + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     ++s_liveTextures;
     s_liveBytes += static_cast<long long>(_pixels.size());
-    ++_version;
+    _version = ++s_lastVersion;
     return true;
 }
 

@@ -32,7 +32,7 @@ public:
         return Size(static_cast<float>(_width), static_cast<float>(_height));
     }
     const unsigned char* getData() const { return _pixels.data(); }
-    // Increases with every change of the pixels.
+    // Changes with every change of the pixels; never shared by two textures.
     unsigned int getVersion() const { return _version; }
 
     Handle* getHandle() const { return _handle.get(); }
