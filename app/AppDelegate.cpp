@@ -3,7 +3,7 @@
 USING_NS_CC;
 
 namespace {
-// "密室倒计时" as UTF-8 bytes: this file is compiled to GBK strings, SDL wants UTF-8.
+// "密室倒计时" as UTF-8 bytes: this file is compiled to GBK strings, the window takes UTF-8.
 const char* const kWindowTitle = "\xE5\xAF\x86\xE5\xAE\xA4\xE5\x80\x92\xE8\xAE\xA1\xE6\x97\xB6";
 }  // namespace
 

@@ -1,6 +1,6 @@
 // Steps every running action once per frame, target by target in the order the targets got
-// their first action; a target is retained while it has actions. Leaves out numberOfRunning-
-// ActionsInTarget's tag variants and pauseAllRunningActions.
+// their first action; a target is retained while it has actions. Leaves out the tag-based
+// counters and pauseAllRunningActions.
 #pragma once
 
 #include <memory>

@@ -1,7 +1,6 @@
-// The director: owns the scheduler, action manager and event dispatcher, runs the scene stack
-// and the frame (update, scene switch, draw, pool drain). Leaves out transitions' special
-// cases, projection modes, the notification node, the statistics overlay (setDisplayStats only
-// records the flag) and the texture/console/event-custom helpers of the original.
+// The director: owns the scheduler, action manager and event dispatcher; runs the scene stack
+// and each frame (update, scene switch, draw, pool drain). Leaves out transitions, projections,
+// the notification node and the statistics overlay (setDisplayStats only keeps the flag).
 #pragma once
 
 #include <chrono>

@@ -1,7 +1,6 @@
-// Runs per-frame updates and interval timers for targets, each target pausable on its own.
-// Leaves out time scale, thread hand-over (performFunctionInCocosThread) and script timers.
-// Timers keep their remainder (a 0.1 s timer fires ten times a second at 45 fps) but fire at
-// most once per frame; a timer's first update after scheduling discards that frame's time.
+// Per-frame updates and interval timers for targets, each target pausable on its own; timers
+// keep their remainder but fire at most once a frame, and their first update only starts the
+// clock. Leaves out time scale, performFunctionInCocosThread and script timers.
 #pragma once
 
 #include <climits>
