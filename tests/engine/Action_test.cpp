@@ -27,6 +27,24 @@ TEST_F(ActionTest, SequenceTrailingCallback_FiresInTheFrameTheDurationIsReached)
     EXPECT_EQ(node->getNumberOfRunningActions(), 0);
 }
 
+TEST_F(ActionTest, SingleActionSequenceAndSpawn_RunThatActionAndFinish) {
+    const struct {
+        const char* name;
+        bool spawn;
+    } cases[] = {{"sequence", false}, {"spawn", true}};
+    for (const auto& c : cases) {
+        Node* target = Node::create();
+        scene->addChild(target);
+        FiniteTimeAction* move = MoveBy::create(0.5f, Vec2(10, 0));
+        target->runAction(c.spawn ? static_cast<Action*>(Spawn::create(move, nullptr))
+                                  : static_cast<Action*>(Sequence::create(move, nullptr)));
+        frames(1 + 2, 0.25f);
+        EXPECT_FLOAT_EQ(target->getPositionX(), 10) << c.name;
+        frames(1, 0.25f);
+        EXPECT_EQ(target->getNumberOfRunningActions(), 0) << c.name;
+    }
+}
+
 TEST_F(ActionTest, FadeTo_TruncatesFromTheOpacityAtRunAction) {
     node->setOpacity(0);
     node->runAction(FadeIn::create(1.0f));
