@@ -336,7 +336,7 @@ void Node::removeChildByTag(int tag, bool cleanup) {
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     while (!_children.empty()) {
-        detachChild(_children.size() - 1, cleanup);
+        detachChild(0, cleanup);
     }
 }
 
