@@ -35,6 +35,8 @@ void log(const char* format, ...) {
     }
 }
 
-void setLogSink(std::function<void(const std::string&)> sink) { logSink() = std::move(sink); }
+void setLogSink(std::function<void(const std::string&)> sink) {
+    logSink() = std::move(sink);
+}
 
 }  // namespace cocos2d

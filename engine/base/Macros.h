@@ -8,8 +8,12 @@
 #define NS_CC_BEGIN namespace cocos2d {
 #define NS_CC_END }
 #define USING_NS_CC using namespace cocos2d
-#define NS_CC_EXT_BEGIN namespace cocos2d { namespace extension {
-#define NS_CC_EXT_END }}
+#define NS_CC_EXT_BEGIN \
+    namespace cocos2d { \
+    namespace extension {
+#define NS_CC_EXT_END \
+    }                 \
+    }
 #define USING_NS_CC_EXT using namespace cocos2d::extension
 
 #define CC_CALLBACK_0(selector, target, ...) std::bind(&selector, target, ##__VA_ARGS__)
@@ -17,20 +21,20 @@
     std::bind(&selector, target, std::placeholders::_1, ##__VA_ARGS__)
 #define CC_CALLBACK_2(selector, target, ...) \
     std::bind(&selector, target, std::placeholders::_1, std::placeholders::_2, ##__VA_ARGS__)
-#define CC_CALLBACK_3(selector, target, ...)                                     \
+#define CC_CALLBACK_3(selector, target, ...)                                   \
     std::bind(&selector, target, std::placeholders::_1, std::placeholders::_2, \
               std::placeholders::_3, ##__VA_ARGS__)
 
 // Two-phase creation: allocate, init, hand to the autorelease pool; null when init fails.
-#define CREATE_FUNC(__TYPE__)         \
-    static __TYPE__* create() {       \
+#define CREATE_FUNC(__TYPE__)            \
+    static __TYPE__* create() {          \
         __TYPE__* pRet = new __TYPE__(); \
-        if (pRet->init()) {           \
-            pRet->autorelease();      \
-            return pRet;              \
-        }                             \
-        delete pRet;                  \
-        return nullptr;               \
+        if (pRet->init()) {              \
+            pRet->autorelease();         \
+            return pRet;                 \
+        }                                \
+        delete pRet;                     \
+        return nullptr;                  \
     }
 
 #define CC_SAFE_DELETE(p) \
@@ -38,11 +42,11 @@
         delete (p);       \
         (p) = nullptr;    \
     } while (0)
-#define CC_SAFE_RELEASE(p)   \
-    do {                     \
-        if (p) {             \
-            (p)->release();  \
-        }                    \
+#define CC_SAFE_RELEASE(p)  \
+    do {                    \
+        if (p) {            \
+            (p)->release(); \
+        }                   \
     } while (0)
 #define CC_SAFE_RELEASE_NULL(p) \
     do {                        \
@@ -51,11 +55,11 @@
             (p) = nullptr;      \
         }                       \
     } while (0)
-#define CC_SAFE_RETAIN(p)   \
-    do {                    \
-        if (p) {            \
-            (p)->retain();  \
-        }                   \
+#define CC_SAFE_RETAIN(p)  \
+    do {                   \
+        if (p) {           \
+            (p)->retain(); \
+        }                  \
     } while (0)
 
 // Misuse of the API: asserts in debug builds; release builds log and carry on.

@@ -10,9 +10,13 @@ std::function<void(const std::string&)>& traceSink() {
 }
 }  // namespace
 
-void setSink(std::function<void(const std::string&)> sink) { traceSink() = std::move(sink); }
+void setSink(std::function<void(const std::string&)> sink) {
+    traceSink() = std::move(sink);
+}
 
-bool enabled() { return static_cast<bool>(traceSink()); }
+bool enabled() {
+    return static_cast<bool>(traceSink());
+}
 
 void emit(const std::string& line) {
     if (traceSink()) {

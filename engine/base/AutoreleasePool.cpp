@@ -1,0 +1,30 @@
+#include "base/AutoreleasePool.h"
+
+#include <algorithm>
+
+#include "base/Ref.h"
+
+namespace cocos2d {
+
+AutoreleasePool* AutoreleasePool::getInstance() {
+    static AutoreleasePool pool;
+    return &pool;
+}
+
+void AutoreleasePool::addObject(Ref* object) {
+    _objects.push_back(object);
+}
+
+void AutoreleasePool::clear() {
+    std::vector<Ref*> draining;
+    draining.swap(_objects);
+    for (Ref* object : draining) {
+        object->release();
+    }
+}
+
+bool AutoreleasePool::contains(Ref* object) const {
+    return std::find(_objects.begin(), _objects.end(), object) != _objects.end();
+}
+
+}  // namespace cocos2d

@@ -1,0 +1,16 @@
+// Number and text formatting of the driver's dump lines, shared by every node class that adds
+// its own fields.
+#pragma once
+
+#include <string>
+
+namespace cocos2d {
+namespace dump {
+
+// printf "%g".
+std::string number(double value);
+// Double quotes around the text, with \" for a quote, \\ for a backslash and \n for a line break.
+std::string quoted(const std::string& text);
+
+}  // namespace dump
+}  // namespace cocos2d

@@ -1,0 +1,38 @@
+// A key press or release, and the committed text of an input method (typed text arrives as a
+// keyboard event with KEY_NONE and the text). Leaves out all key codes the game never reads.
+#pragma once
+
+#include <string>
+
+#include "base/Event.h"
+
+namespace cocos2d {
+
+class EventKeyboard : public Event {
+public:
+    enum class KeyCode {
+        KEY_NONE,
+        KEY_BACKSPACE,
+        KEY_ENTER,
+        KEY_ESCAPE,
+        KEY_DELETE,
+        KEY_LEFT_ARROW,
+        KEY_RIGHT_ARROW,
+    };
+
+    EventKeyboard(KeyCode keyCode, bool isPressed)
+        : Event(Type::KEYBOARD), _keyCode(keyCode), _isPressed(isPressed) {}
+
+    KeyCode getKeyCode() const { return _keyCode; }
+    bool isPressed() const { return _isPressed; }
+    // UTF-8 text committed by the input method; empty for plain keys.
+    const std::string& getText() const { return _text; }
+    void setText(const std::string& text) { _text = text; }
+
+private:
+    KeyCode _keyCode;
+    bool _isPressed;
+    std::string _text;
+};
+
+}  // namespace cocos2d

@@ -1,0 +1,60 @@
+#include "platform/HeadlessBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <chrono>
+#include <thread>
+
+#include "base/Log.h"
+#include "platform/SdlRenderer.h"
+
+namespace cocos2d {
+
+void HeadlessBackend::SurfaceDeleter::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
+
+std::unique_ptr<HeadlessBackend> HeadlessBackend::create(int width, int height) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        log("HeadlessBackend: no surface: %s", SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<HeadlessBackend> backend(new HeadlessBackend());
+    backend->_surface.reset(surface);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        log("HeadlessBackend: no software renderer: %s", SDL_GetError());
+        return nullptr;
+    }
+    backend->_renderer = std::make_unique<SdlRenderer>(renderer, height);
+    return backend;
+}
+
+HeadlessBackend::~HeadlessBackend() {
+    // The renderer draws into the surface: it goes first.
+    _renderer.reset();
+}
+
+Renderer* HeadlessBackend::renderer() {
+    return _renderer.get();
+}
+
+void HeadlessBackend::pumpEvents(GLView&, double timeout) {
+    // No events to wait for; a paced loop still must not spin.
+    if (timeout > 0) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(timeout));
+    }
+}
+
+bool HeadlessBackend::savePng(const std::string& path) const {
+    if (IMG_SavePNG(_surface.get(), path.c_str()) != 0) {
+        log("HeadlessBackend: cannot write %s: %s", path.c_str(), SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace cocos2d

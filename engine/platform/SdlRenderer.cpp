@@ -1,0 +1,223 @@
+#include "platform/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "renderer/Texture2D.h"
+
+namespace cocos2d {
+
+class SdlRenderer::TextureHandle : public Texture2D::Handle {
+public:
+    TextureHandle(SdlRenderer* renderer, SDL_Texture* sdlTexture)
+        : owner(renderer), texture(sdlTexture) {}
+    ~TextureHandle() override {
+        if (owner) {
+            owner->forget(this);
+            SDL_DestroyTexture(texture);
+        }
+    }
+
+    SdlRenderer* owner;  // weak; null once the renderer (and with it the texture) is gone
+    SDL_Texture* texture;
+    unsigned int version = 0;
+    int width = 0;
+    int height = 0;
+};
+
+struct SdlRenderer::Frame {
+    struct Batch {
+        Texture2D* texture;  // weak: alive from draw to present
+        unsigned int version;
+        BlendFunc blend;
+        size_t first;
+        size_t count;
+        bool operator==(const Batch& o) const {
+            return texture == o.texture && version == o.version && blend == o.blend &&
+                   first == o.first && count == o.count;
+        }
+    };
+    bool cleared = false;
+    Color4B clearColor;
+    std::vector<Batch> batches;
+    std::vector<SDL_Vertex> vertices;
+
+    bool sameAs(const Frame& o) const {
+        return cleared == o.cleared && clearColor == o.clearColor && batches == o.batches &&
+               vertices.size() == o.vertices.size() &&
+               std::memcmp(vertices.data(), o.vertices.data(),
+                           vertices.size() * sizeof(SDL_Vertex)) == 0;
+    }
+    void reset() {
+        cleared = false;
+        batches.clear();
+        vertices.clear();
+    }
+};
+
+void SdlRenderer::RendererDeleter::operator()(SDL_Renderer* renderer) const {
+    SDL_DestroyRenderer(renderer);
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int height)
+    : _renderer(renderer),
+      _height(height),
+      _frame(std::make_unique<Frame>()),
+      _lastSent(std::make_unique<Frame>()) {}
+
+SdlRenderer::~SdlRenderer() {
+    // SDL frees a renderer's textures with it; the handles must not free them again.
+    for (TextureHandle* handle : _handles) {
+        SDL_DestroyTexture(handle->texture);
+        handle->owner = nullptr;
+        handle->texture = nullptr;
+    }
+}
+
+void SdlRenderer::clear(const Color4B& color) {
+    _frame->reset();
+    _frame->cleared = true;
+    _frame->clearColor = color;
+}
+
+SDL_Texture* SdlRenderer::upload(Texture2D* texture) {
+    auto* handle = dynamic_cast<TextureHandle*>(texture->getHandle());
+    if (handle && handle->owner != this) {
+        handle = nullptr;
+    }
+    const int w = texture->getPixelsWide();
+    const int h = texture->getPixelsHigh();
+    if (!handle || handle->width != w || handle->height != h) {
+        SDL_Texture* created = SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32,
+                                                 SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!created) {
+            return nullptr;
+        }
+        auto owned = std::make_unique<TextureHandle>(this, created);
+        handle = owned.get();
+        handle->width = w;
+        handle->height = h;
+        _handles.insert(handle);
+        texture->setHandle(std::move(owned));
+    }
+    if (handle->version != texture->getVersion()) {
+        SDL_UpdateTexture(handle->texture, nullptr, texture->getData(), w * 4);
+        handle->version = texture->getVersion();
+    }
+    return handle->texture;
+}
+
+namespace {
+
+SDL_BlendFactor toSdlFactor(unsigned int gl) {
+    switch (gl) {
+        case GL_ZERO:
+            return SDL_BLENDFACTOR_ZERO;
+        case GL_ONE:
+            return SDL_BLENDFACTOR_ONE;
+        case GL_SRC_COLOR:
+            return SDL_BLENDFACTOR_SRC_COLOR;
+        case GL_ONE_MINUS_SRC_COLOR:
+            return SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR;
+        case GL_SRC_ALPHA:
+            return SDL_BLENDFACTOR_SRC_ALPHA;
+        case GL_ONE_MINUS_SRC_ALPHA:
+            return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+        case GL_DST_ALPHA:
+            return SDL_BLENDFACTOR_DST_ALPHA;
+        case GL_ONE_MINUS_DST_ALPHA:
+            return SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA;
+        case GL_DST_COLOR:
+            return SDL_BLENDFACTOR_DST_COLOR;
+        default:
+            return SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR;
+    }
+}
+
+// The nearest built-in mode, for renderers without custom blending (the software one).
+SDL_BlendMode nearestBuiltIn(const BlendFunc& blend) {
+    if (blend.dst == GL_ZERO) {
+        return SDL_BLENDMODE_NONE;
+    }
+    if (blend.dst == GL_ONE) {
+        return SDL_BLENDMODE_ADD;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+}  // namespace
+
+void SdlRenderer::drawTriangles(Texture2D* texture, const V2F_C4B_T2F* vertices, size_t count,
+                                BlendFunc blend) {
+    count -= count % 3;
+    if (!vertices || count == 0) {
+        return;
+    }
+    if (texture && texture->getPixelsWide() == 0) {
+        texture = nullptr;
+    }
+    _frame->batches.push_back(Frame::Batch{texture, texture ? texture->getVersion() : 0, blend,
+                                           _frame->vertices.size(), count});
+    for (size_t i = 0; i < count; ++i) {
+        const V2F_C4B_T2F& v = vertices[i];
+        SDL_Vertex out;
+        out.position.x = v.vertices.x;
+        out.position.y = static_cast<float>(_height) - v.vertices.y;
+        out.color = SDL_Color{v.colors.r, v.colors.g, v.colors.b, v.colors.a};
+        out.tex_coord.x = v.texCoords.u;
+        out.tex_coord.y = v.texCoords.v;
+        _frame->vertices.push_back(out);
+    }
+}
+
+void SdlRenderer::send(const Frame& frame) {
+    SDL_Renderer* r = _renderer.get();
+    if (frame.cleared) {
+        SDL_SetRenderDrawColor(r, frame.clearColor.r, frame.clearColor.g, frame.clearColor.b,
+                               frame.clearColor.a);
+        SDL_RenderClear(r);
+    }
+    for (const Frame::Batch& batch : frame.batches) {
+        SDL_Texture* sdlTexture = nullptr;
+        if (batch.texture) {
+            sdlTexture = upload(batch.texture);
+            if (!sdlTexture) {
+                continue;
+            }
+        }
+        const BlendFunc& blend = batch.blend;
+        SDL_BlendMode mode = nearestBuiltIn(blend);
+        if (blend != BlendFunc::ALPHA_NON_PREMULTIPLIED && blend != BlendFunc::ADDITIVE &&
+            blend != BlendFunc::DISABLE) {
+            mode = SDL_ComposeCustomBlendMode(
+                toSdlFactor(blend.src), toSdlFactor(blend.dst), SDL_BLENDOPERATION_ADD,
+                SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        }
+        const int applied = sdlTexture ? SDL_SetTextureBlendMode(sdlTexture, mode)
+                                       : SDL_SetRenderDrawBlendMode(r, mode);
+        if (applied != 0) {
+            if (sdlTexture) {
+                SDL_SetTextureBlendMode(sdlTexture, nearestBuiltIn(blend));
+            } else {
+                SDL_SetRenderDrawBlendMode(r, nearestBuiltIn(blend));
+            }
+        }
+        SDL_RenderGeometry(r, sdlTexture, frame.vertices.data() + batch.first,
+                           static_cast<int>(batch.count), nullptr, 0);
+    }
+    SDL_RenderPresent(r);
+}
+
+void SdlRenderer::present() {
+    if (!(_skipUnchanged && !_invalid && _frame->sameAs(*_lastSent))) {
+        send(*_frame);
+        _invalid = false;
+    }
+    std::swap(_frame, _lastSent);
+    _frame->reset();
+}
+
+}  // namespace cocos2d

@@ -1,0 +1,28 @@
+// The one drawing entry of the engine: coloured and textured triangles in view coordinates
+// (origin bottom-left, y up, 480 x 640). A platform backend implements it.
+// Leaves out the original's render command queue, GL programs, depth and batching.
+#pragma once
+
+#include <cstddef>
+
+#include "base/Types.h"
+
+namespace cocos2d {
+
+class Texture2D;
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    // Starts a frame filled with the colour.
+    virtual void clear(const Color4B& color) = 0;
+    // count is a multiple of 3; texture null draws solid colour. Texture coordinates run 0..1
+    // with v down the image rows; colours are straight alpha.
+    virtual void drawTriangles(Texture2D* texture, const V2F_C4B_T2F* vertices, size_t count,
+                               BlendFunc blend) = 0;
+    // Shows the frame (window) or keeps it for reading (headless).
+    virtual void present() = 0;
+};
+
+}  // namespace cocos2d

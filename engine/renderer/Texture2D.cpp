@@ -1,0 +1,55 @@
+#include "renderer/Texture2D.h"
+
+#include <cstring>
+
+#include "base/Log.h"
+
+namespace cocos2d {
+
+namespace {
+int s_liveTextures = 0;
+// Versions are unique across all textures, so a version names one picture's content.
+unsigned int s_lastVersion = 0;
+long long s_liveBytes = 0;
+}  // namespace
+
+Texture2D::Texture2D() = default;
+
+Texture2D::~Texture2D() {
+    if (_width > 0) {
+        --s_liveTextures;
+        s_liveBytes -= static_cast<long long>(_pixels.size());
+    }
+}
+
+int Texture2D::liveCount() {
+    return s_liveTextures;
+}
+
+long long Texture2D::liveBytes() {
+    return s_liveBytes;
+}
+
+bool Texture2D::initWithData(const unsigned char* rgba8, int width, int height) {
+    return updateWithData(rgba8, width, height);
+}
+
+bool Texture2D::updateWithData(const unsigned char* rgba8, int width, int height) {
+    if (!rgba8 || width <= 0 || height <= 0) {
+        log("Texture2D: no pixels or a size of %d x %d", width, height);
+        return false;
+    }
+    if (_width > 0) {
+        --s_liveTextures;
+        s_liveBytes -= static_cast<long long>(_pixels.size());
+    }
+    _width = width;
+    _height = height;
+    _pixels.assign(rgba8, rgba8 + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    ++s_liveTextures;
+    s_liveBytes += static_cast<long long>(_pixels.size());
+    _version = ++s_lastVersion;
+    return true;
+}
+
+}  // namespace cocos2d

@@ -1,0 +1,53 @@
+// An RGBA8 picture held in memory (rows top-down, straight alpha); the renderer uploads it when
+// first drawn and again after it changed. Leaves out pixel formats, mipmaps, PVR/ETC and
+// initWithString (text is rendered elsewhere into RGBA buffers).
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "base/Ref.h"
+#include "base/Types.h"
+
+namespace cocos2d {
+
+class Texture2D : public Ref {
+public:
+    // What a renderer keeps for a texture (its GPU copy); freed with the texture.
+    class Handle {
+    public:
+        virtual ~Handle() = default;
+    };
+
+    Texture2D();
+    ~Texture2D() override;
+
+    bool initWithData(const unsigned char* rgba8, int width, int height);
+    // Replaces the pixels (and the size, for re-rendered text).
+    bool updateWithData(const unsigned char* rgba8, int width, int height);
+
+    int getPixelsWide() const { return _width; }
+    int getPixelsHigh() const { return _height; }
+    Size getContentSize() const {
+        return Size(static_cast<float>(_width), static_cast<float>(_height));
+    }
+    const unsigned char* getData() const { return _pixels.data(); }
+    // Changes with every change of the pixels; never shared by two textures.
+    unsigned int getVersion() const { return _version; }
+
+    Handle* getHandle() const { return _handle.get(); }
+    void setHandle(std::unique_ptr<Handle> handle) { _handle = std::move(handle); }
+
+    // Live textures with pixels, and their bytes (the driver's stats).
+    static int liveCount();
+    static long long liveBytes();
+
+private:
+    std::vector<unsigned char> _pixels;
+    int _width = 0;
+    int _height = 0;
+    unsigned int _version = 0;
+    std::unique_ptr<Handle> _handle;
+};
+
+}  // namespace cocos2d

@@ -1,0 +1,99 @@
+#include "EngineTest.h"
+#include "FramePixels.h"
+
+USING_NS_CC;
+
+class RendererTest : public EngineTest {
+protected:
+    // A quad over the view rectangle (x, y, w, h), texture corners mapped to its corners.
+    static void quad(V2F_C4B_T2F out[6], float x, float y, float w, float h, Color4B colour) {
+        const V2F_C4B_T2F bl{Vec2(x, y), colour, Tex2F(0, 1)};
+        const V2F_C4B_T2F br{Vec2(x + w, y), colour, Tex2F(1, 1)};
+        const V2F_C4B_T2F tr{Vec2(x + w, y + h), colour, Tex2F(1, 0)};
+        const V2F_C4B_T2F tl{Vec2(x, y + h), colour, Tex2F(0, 0)};
+        const V2F_C4B_T2F all[6] = {bl, br, tr, bl, tr, tl};
+        std::copy(all, all + 6, out);
+    }
+    Renderer* renderer() { return view->getRenderer(); }
+};
+
+TEST_F(RendererTest, TexturedTriangles_ShowTheImageRowsTopDown) {
+    // Top half red, bottom half blue. (The software rasteriser samples tiny textures poorly, so
+    // the picture has a few texels a side.)
+    unsigned char pixels[8 * 8 * 4];
+    for (int i = 0; i < 8 * 8; ++i) {
+        const bool top = i < 8 * 4;
+        pixels[i * 4 + 0] = top ? 255 : 0;
+        pixels[i * 4 + 1] = 0;
+        pixels[i * 4 + 2] = top ? 0 : 255;
+        pixels[i * 4 + 3] = 255;
+    }
+    auto* texture = new Texture2D();
+    ASSERT_TRUE(texture->initWithData(pixels, 8, 8));
+    V2F_C4B_T2F vertices[6];
+    quad(vertices, 100, 100, 200, 200, Color4B::WHITE);
+    renderer()->clear(Color4B::BLACK);
+    renderer()->drawTriangles(texture, vertices, 6, BlendFunc::ALPHA_NON_PREMULTIPLIED);
+    renderer()->present();
+    expectColorNear(framePixelAt(view, 200, 280), Color3B(255, 0, 0));
+    expectColorNear(framePixelAt(view, 200, 120), Color3B(0, 0, 255));
+    expectColorNear(framePixelAt(view, 50, 50), Color3B(0, 0, 0));
+    texture->release();
+}
+
+TEST_F(RendererTest, ChangedTexture_IsUploadedAgain) {
+    const unsigned char red[] = {255, 0, 0, 255};
+    const unsigned char green[] = {0, 255, 0, 255};
+    auto* texture = new Texture2D();
+    ASSERT_TRUE(texture->initWithData(red, 1, 1));
+    V2F_C4B_T2F vertices[6];
+    quad(vertices, 0, 0, 480, 640, Color4B::WHITE);
+    renderer()->drawTriangles(texture, vertices, 6, BlendFunc::ALPHA_NON_PREMULTIPLIED);
+    renderer()->present();
+    expectColorNear(framePixelAt(view, 10, 10), Color3B(255, 0, 0));
+    texture->updateWithData(green, 1, 1);
+    renderer()->drawTriangles(texture, vertices, 6, BlendFunc::ALPHA_NON_PREMULTIPLIED);
+    renderer()->present();
+    expectColorNear(framePixelAt(view, 10, 10), Color3B(0, 255, 0));
+    texture->release();
+}
+
+TEST_F(RendererTest, VertexColour_TintsAndAdditiveBlendAdds) {
+    V2F_C4B_T2F vertices[6];
+    renderer()->clear(Color4B::BLACK);
+    quad(vertices, 0, 0, 100, 100, Color4B(200, 0, 0, 255));
+    renderer()->drawTriangles(nullptr, vertices, 6, BlendFunc::ALPHA_NON_PREMULTIPLIED);
+    quad(vertices, 0, 0, 100, 100, Color4B(0, 100, 0, 255));
+    renderer()->drawTriangles(nullptr, vertices, 6, BlendFunc::ADDITIVE);
+    renderer()->present();
+    expectColorNear(framePixelAt(view, 50, 50), Color3B(200, 100, 0));
+}
+
+TEST_F(RendererTest, TextureStats_CountLiveTexturesAndTheirBytes) {
+    const int textures = Texture2D::liveCount();
+    const long long bytes = Texture2D::liveBytes();
+    auto* texture = new Texture2D();
+    const unsigned char pixels[2 * 2 * 4] = {};
+    ASSERT_TRUE(texture->initWithData(pixels, 2, 2));
+    EXPECT_EQ(Texture2D::liveCount(), textures + 1);
+    EXPECT_EQ(Texture2D::liveBytes(), bytes + 16);
+    const unsigned char wider[4 * 2 * 4] = {};
+    texture->updateWithData(wider, 4, 2);
+    EXPECT_EQ(Texture2D::liveCount(), textures + 1);
+    EXPECT_EQ(Texture2D::liveBytes(), bytes + 32);
+    texture->release();
+    EXPECT_EQ(Texture2D::liveCount(), textures);
+    EXPECT_EQ(Texture2D::liveBytes(), bytes);
+}
+
+TEST_F(RendererTest, TextureOutlivingTheView_IsFreedSafely) {
+    const unsigned char red[] = {255, 0, 0, 255};
+    auto* texture = new Texture2D();
+    texture->initWithData(red, 1, 1);
+    V2F_C4B_T2F vertices[6];
+    quad(vertices, 0, 0, 10, 10, Color4B::WHITE);
+    renderer()->drawTriangles(texture, vertices, 6, BlendFunc::ALPHA_NON_PREMULTIPLIED);
+    Director::destroyInstance();
+    AutoreleasePool::getInstance()->clear();
+    texture->release();
+}

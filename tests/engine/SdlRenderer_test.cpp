@@ -1,0 +1,74 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "cocos2d.h"
+#include "platform/SdlRenderer.h"
+
+USING_NS_CC;
+
+// The window's renderer skips frames that repeat the last one; here it draws into a surface the
+// test can scribble on, to see whether a frame was sent.
+class SdlRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32));
+        ASSERT_TRUE(surface);
+        renderer = std::make_unique<SdlRenderer>(SDL_CreateSoftwareRenderer(surface.get()), 16);
+        renderer->setSkipUnchangedFrames(true);
+    }
+    void TearDown() override {
+        renderer.reset();
+        surface.reset();
+    }
+    void scribble() {
+        SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 1, 2, 3, 255));
+    }
+    uint8_t red() const { return static_cast<const uint8_t*>(surface->pixels)[0]; }
+    void frame(Color4B clearColor, Texture2D* texture = nullptr) {
+        renderer->clear(clearColor);
+        if (texture) {
+            const V2F_C4B_T2F v[3] = {{Vec2(0, 0), Color4B::WHITE, Tex2F(0, 1)},
+                                      {Vec2(64, 0), Color4B::WHITE, Tex2F(1, 1)},
+                                      {Vec2(0, 64), Color4B::WHITE, Tex2F(0, 0)}};
+            renderer->drawTriangles(texture, v, 3, BlendFunc::DISABLE);
+        }
+        renderer->present();
+    }
+
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{nullptr, SDL_FreeSurface};
+    std::unique_ptr<SdlRenderer> renderer;
+};
+
+TEST_F(SdlRendererTest, RepeatedFrame_IsNotSentAgain) {
+    frame(Color4B(200, 0, 0, 255));
+    EXPECT_EQ(red(), 200);
+    scribble();
+    frame(Color4B(200, 0, 0, 255));
+    EXPECT_EQ(red(), 1);
+    frame(Color4B(100, 0, 0, 255));
+    EXPECT_EQ(red(), 100);
+}
+
+TEST_F(SdlRendererTest, Invalidate_SendsTheNextFrameEvenIfUnchanged) {
+    frame(Color4B(200, 0, 0, 255));
+    scribble();
+    renderer->invalidate();
+    frame(Color4B(200, 0, 0, 255));
+    EXPECT_EQ(red(), 200);
+}
+
+TEST_F(SdlRendererTest, TextureChangedInPlace_CountsAsAChangedFrame) {
+    const unsigned char one[] = {50, 0, 0, 255};
+    const unsigned char two[] = {90, 0, 0, 255};
+    auto* texture = new Texture2D();
+    texture->initWithData(one, 1, 1);
+    frame(Color4B::BLACK, texture);
+    EXPECT_EQ(red(), 50);
+    texture->updateWithData(two, 1, 1);
+    frame(Color4B::BLACK, texture);
+    EXPECT_EQ(red(), 90);
+    renderer.reset();
+    texture->release();
+}

@@ -1,0 +1,231 @@
+#include "tools/driver/Driver.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+
+#include "base/Trace.h"
+#include "cocos2d.h"
+#include "tools/driver/SceneDump.h"
+
+USING_NS_CC;
+
+namespace driver {
+
+namespace {
+
+bool parseNumber(const std::string& text, double& value) {
+    if (text.empty()) {
+        return false;
+    }
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(value);
+}
+
+bool parseCount(const std::string& text, long& value) {
+    if (text.empty()) {
+        return false;
+    }
+    char* end = nullptr;
+    value = std::strtol(text.c_str(), &end, 10);
+    return end && *end == '\0' && value >= 0;
+}
+
+bool parseButton(const std::vector<std::string>& args, size_t index, int& button) {
+    if (args.size() <= index || args[index] == "left") {
+        button = 0;
+    } else if (args[index] == "right") {
+        button = 1;
+    } else if (args[index] == "middle") {
+        button = 2;
+    } else {
+        return false;
+    }
+    return args.size() <= index + 1;
+}
+
+bool parseKey(const std::string& name, EventKeyboard::KeyCode& key) {
+    static const struct {
+        const char* name;
+        EventKeyboard::KeyCode key;
+    } kKeys[] = {
+        {"backspace", EventKeyboard::KeyCode::KEY_BACKSPACE},
+        {"return", EventKeyboard::KeyCode::KEY_ENTER},
+        {"escape", EventKeyboard::KeyCode::KEY_ESCAPE},
+        {"delete", EventKeyboard::KeyCode::KEY_DELETE},
+        {"left", EventKeyboard::KeyCode::KEY_LEFT_ARROW},
+        {"right", EventKeyboard::KeyCode::KEY_RIGHT_ARROW},
+    };
+    for (const auto& entry : kKeys) {
+        if (name == entry.name) {
+            key = entry.key;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+Driver::Driver(GLView* view) : _view(view) {
+    _view->retain();
+}
+
+Driver::~Driver() {
+    trace::setSink(nullptr);
+    setLogSink(nullptr);
+    _view->release();
+}
+
+void Driver::traceLine(const std::string& line) {
+    std::printf("%.3f %s\n", _clock, line.c_str());
+}
+
+void Driver::installSinks() {
+    trace::setSink([this](const std::string& line) { traceLine(line); });
+    setLogSink([this](const std::string& message) { traceLine("log " + message); });
+}
+
+bool Driver::ended() const {
+    return _view->isEnded();
+}
+
+bool Driver::frame() {
+    if (ended()) {
+        return false;
+    }
+    Director* director = Director::getInstance();
+    const double interval = director->getAnimationInterval();
+    _clock += interval;
+    director->mainLoop(static_cast<float>(interval));
+    return !ended();
+}
+
+void Driver::pointerTo(float x, float y) {
+    // View points are y-up; the window's pixels run down from the top.
+    const float windowY = _view->getFrameSize().height - y;
+    _view->handleMouseMove(x, windowY);
+}
+
+Driver::Outcome Driver::execute(const std::string& command, const std::vector<std::string>& args,
+                                const std::string& rest) {
+    auto bad = [&command](const std::string& why) {
+        return Outcome{kScriptError, command + ": " + why};
+    };
+    if (command == "wait") {
+        double seconds = 0;
+        if (args.size() != 1 || !parseNumber(args[0], seconds) || seconds < 0) {
+            return bad("expects one number of seconds");
+        }
+        const double start = _clock;
+        while (_clock - start < seconds - 1e-9 && frame()) {
+        }
+    } else if (command == "frames") {
+        long count = 0;
+        if (args.size() != 1 || !parseCount(args[0], count)) {
+            return bad("expects one frame count");
+        }
+        for (long i = 0; i < count && frame(); ++i) {
+        }
+    } else if (command == "down" || command == "up" || command == "click" || command == "move") {
+        double x = 0, y = 0;
+        int button = 0;
+        const bool buttonOk = command == "move" ? args.size() == 2 : parseButton(args, 2, button);
+        if (args.size() < 2 || !parseNumber(args[0], x) || !parseNumber(args[1], y) || !buttonOk) {
+            return bad(command == "move" ? "expects X Y" : "expects X Y [left|right|middle]");
+        }
+        pointerTo(static_cast<float>(x), static_cast<float>(y));
+        if (command == "down" || command == "up") {
+            _view->handleMouseButton(button, command == "down");
+        } else if (command == "click") {
+            _view->handleMouseButton(button, true);
+            if (frame()) {
+                _view->handleMouseButton(button, false);
+                frame();
+            }
+        }
+    } else if (command == "text") {
+        _view->handleTextInput(rest);
+    } else if (command == "key") {
+        EventKeyboard::KeyCode key;
+        if (args.size() != 1 || !parseKey(args[0], key)) {
+            return bad("expects backspace, return, escape, delete, left or right");
+        }
+        _view->handleKey(key, true);
+        _view->handleKey(key, false);
+    } else if (command == "dump") {
+        traceLine("dump");
+        std::fputs(dumpTree(*Director::getInstance()).c_str(), stdout);
+    } else if (command == "state") {
+        if (!_stateProvider) {
+            return Outcome{kFailure, "state: this build has no game state"};
+        }
+        traceLine("state " + _stateProvider());
+    } else if (command == "shot") {
+        if (args.size() != 1) {
+            return bad("expects one file name");
+        }
+        if (!_view->saveFrame(args[0])) {
+            return Outcome{kFailure, "shot: cannot write " + args[0]};
+        }
+    } else if (command == "echo") {
+        traceLine(rest.empty() ? "echo" : "echo " + rest);
+    } else if (command == "stats") {
+        Director* director = Director::getInstance();
+        std::ostringstream line;
+        line << "stats nodes=" << Node::liveCount() << " refs=" << Ref::liveCount()
+             << " textures=" << Texture2D::liveCount() << " textureBytes=" << Texture2D::liveBytes()
+             << " scenes=" << director->getSceneStack().size()
+             << " listeners=" << director->getEventDispatcher()->listenerCount()
+             << " timers=" << director->getScheduler()->timerCount()
+             << " actions=" << director->getActionManager()->getNumberOfRunningActions();
+        traceLine(line.str());
+    } else {
+        return Outcome{kScriptError, "unknown command: " + command};
+    }
+    return Outcome{};
+}
+
+int Driver::run(std::istream& script, bool interactive) {
+    std::string line;
+    int lineNumber = 0;
+    while (!ended() && std::getline(script, line)) {
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        const size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line[start] == '#') {
+            continue;
+        }
+        const size_t commandEnd = line.find_first_of(" \t", start);
+        const std::string command = line.substr(start, commandEnd - start);
+        std::string rest;
+        if (commandEnd != std::string::npos) {
+            const size_t restStart = line.find_first_not_of(" \t", commandEnd);
+            if (restStart != std::string::npos) {
+                rest = line.substr(restStart);
+            }
+        }
+        std::vector<std::string> args;
+        std::istringstream words(rest);
+        for (std::string word; words >> word;) {
+            args.push_back(word);
+        }
+        const Outcome outcome = execute(command, args, rest);
+        std::fflush(stdout);
+        if (outcome.code != kOk) {
+            std::fprintf(stderr, "line %d: %s\n", lineNumber, outcome.message.c_str());
+            return outcome.code;
+        }
+        if (interactive) {
+            std::fflush(stdout);
+        }
+    }
+    return kOk;
+}
+
+}  // namespace driver

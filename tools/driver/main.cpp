@@ -1,0 +1,67 @@
+// gasroom-driver: the game headless, with a simulated clock, scripted input and a trace.
+// Usage: gasroom-driver [--resources DIR] SCRIPT|-
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <system_error>
+
+#include "app/AppDelegate.h"
+#include "cocos2d.h"
+#include "tools/driver/Driver.h"
+
+USING_NS_CC;
+
+int main(int argc, char** argv) {
+    std::string resources = GASROOM_SOURCE_RESOURCES;
+    std::string scriptPath;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--resources" && i + 1 < argc) {
+            resources = argv[++i];
+        } else if (scriptPath.empty()) {
+            scriptPath = arg;
+        } else {
+            scriptPath.clear();
+            break;
+        }
+    }
+    if (scriptPath.empty()) {
+        std::fprintf(stderr, "usage: gasroom-driver [--resources DIR] SCRIPT|-\n");
+        return driver::Driver::kScriptError;
+    }
+    std::ifstream file;
+    const bool interactive = scriptPath == "-";
+    if (!interactive) {
+        file.open(scriptPath);
+        if (!file) {
+            std::fprintf(stderr, "cannot open script %s\n", scriptPath.c_str());
+            return driver::Driver::kFailure;
+        }
+    }
+    std::error_code error;
+    std::filesystem::current_path(resources, error);
+    if (error) {
+        std::fprintf(stderr, "cannot enter resources %s: %s\n", resources.c_str(),
+                     error.message().c_str());
+        return driver::Driver::kFailure;
+    }
+
+    AppDelegate app;
+    GLView* view = GLView::createHeadless(Size(480, 640));
+    if (!view) {
+        std::fprintf(stderr, "cannot create the headless view\n");
+        return driver::Driver::kFailure;
+    }
+    Director::getInstance()->setOpenGLView(view);
+    driver::Driver runner(view);
+    runner.installSinks();
+    if (!app.applicationDidFinishLaunching()) {
+        std::fprintf(stderr, "the game did not start\n");
+        return driver::Driver::kFailure;
+    }
+    const int status = runner.run(interactive ? std::cin : file, interactive);
+    std::fflush(stdout);
+    return status;
+}
