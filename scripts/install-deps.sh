@@ -10,7 +10,7 @@ packages=(
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
     libfontconfig-dev libtinyxml2-dev zlib1g-dev
     # tests
-    googletest libgtest-dev
+    googletest libgtest-dev libbenchmark-dev
     # the faces the game's font names map to
     fonts-arphic-gkai00mp fonts-wqy-microhei fonts-wqy-zenhei fonts-smiley-sans fonts-liberation2
 )

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/TexturedRect.h"
 #include "renderer/Texture2D.h"
 
 namespace cocos2d {
@@ -173,6 +174,17 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const V2F_C4B_T2F* vertices,
     }
 }
 
+void SdlRenderer::copy(SDL_Texture* texture, const TexturedRect& rect) {
+    const SDL_Color& c = rect.getColor();
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyExF(_renderer.get(), texture, &rect.getSource(), &rect.getTarget(), 0, nullptr,
+                      rect.getFlip());
+    // Triangles take their colour from their vertices only.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+}
+
 void SdlRenderer::send(const Frame& frame) {
     SDL_Renderer* r = _renderer.get();
     if (frame.cleared) {
@@ -205,8 +217,15 @@ void SdlRenderer::send(const Frame& frame) {
                 SDL_SetRenderDrawBlendMode(r, nearestBuiltIn(blend));
             }
         }
-        SDL_RenderGeometry(r, sdlTexture, frame.vertices.data() + batch.first,
-                           static_cast<int>(batch.count), nullptr, 0);
+        const SDL_Vertex* vertices = frame.vertices.data() + batch.first;
+        TexturedRect rect;
+        if (sdlTexture &&
+            rect.initWithTriangles(vertices, batch.count, batch.texture->getPixelsWide(),
+                                   batch.texture->getPixelsHigh())) {
+            copy(sdlTexture, rect);
+        } else {
+            SDL_RenderGeometry(r, sdlTexture, vertices, static_cast<int>(batch.count), nullptr, 0);
+        }
     }
     SDL_RenderPresent(r);
 }

@@ -16,6 +16,8 @@ struct SDL_Texture;
 
 namespace cocos2d {
 
+class TexturedRect;
+
 class SdlRenderer : public Renderer {
 public:
     // Takes ownership of the SDL renderer; height flips view y (up) to SDL y (down).
@@ -42,6 +44,8 @@ private:
     };
     struct Frame;
     SDL_Texture* upload(Texture2D* texture);
+    // An upright textured rectangle, copied rather than rasterised.
+    void copy(SDL_Texture* texture, const TexturedRect& rect);
     void send(const Frame& frame);
 
     std::unique_ptr<SDL_Renderer, RendererDeleter> _renderer;

@@ -133,3 +133,19 @@ TEST_F(SpriteTest, Dump_NamesTheFrameShown) {
     EXPECT_NE(sprite->getDumpLine().find(" frame=\"trim\""), std::string::npos);
     EXPECT_NE(Sprite::create()->getDumpLine().find(" frame=\"\""), std::string::npos);
 }
+
+TEST_F(SpriteTest, Draw_FlippedXMirrorsATextureRect) {
+    Scene* scene = runScene();
+    scene->addChild(LayerColor::create(Color4B(0, 0, 0, 255)));
+    // Texels 0..7 of the top row: plain (4), trim (2), clear (2).
+    Sprite* sprite = Sprite::create(kSheets + "sheet.picture", Rect(0, 0, 8, 2));
+    sprite->setAnchorPoint(Vec2(0, 0));
+    sprite->setScale(10);
+    sprite->setPosition(100, 100);
+    sprite->setFlippedX(true);
+    scene->addChild(sprite);
+    frames(1);
+    expectColorNear(pixelAt(110, 110), Color3B(0, 0, 0));
+    expectColorNear(pixelAt(130, 110), Color3B(40, 80, 160));
+    expectColorNear(pixelAt(170, 110), Color3B(200, 100, 50));
+}
