@@ -130,3 +130,24 @@ TEST_F(AnimateTest, Update_NullFrameIsSkippedAndLoggedOnce) {
     EXPECT_EQ(sprite->getFrameName(), "plain");
     EXPECT_LE(log.lines.size(), 1u);
 }
+
+TEST_F(AnimateTest, RepeatForever_AlternatesTwoFramesEveryTenthOfASecond) {
+    Scene* scene = runScene();
+    Sprite* sprite = Sprite::create();
+    scene->addChild(sprite);
+    auto* animation = Animation::createWithSpriteFrames({frame("trim"), frame("arrow")}, 0.1f);
+    sprite->runAction(RepeatForever::create(Animate::create(animation)));
+    std::vector<std::string> shown;
+    for (int i = 0; i < 60; ++i) {
+        frames(1);
+        shown.push_back(sprite->getFrameName());
+    }
+    // About 4.5 frames of 1/45 s to a tenth: the picture changes every 4 or 5 frames.
+    int changes = 0;
+    for (size_t i = 1; i < shown.size(); ++i) {
+        changes += shown[i] != shown[i - 1] ? 1 : 0;
+    }
+    EXPECT_EQ(shown[0], "trim");
+    EXPECT_GE(changes, 12);
+    EXPECT_LE(changes, 14);
+}
