@@ -48,7 +48,9 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
 
 void ParticleSystem::setupTexture() {
     TextureCache* cache = TextureCache::getInstance();
-    const std::string key = FileUtils::getInstance()->fullPathForFilename(_config.texturePath);
+    // An embedded picture without a file name belongs to its plist alone.
+    const std::string& name = _config.texturePath.empty() ? _file : _config.texturePath;
+    const std::string key = FileUtils::getInstance()->fullPathForFilename(name);
     Texture2D* texture = cache->getTextureForKey(key);
     if (!texture) {
         Image image;
