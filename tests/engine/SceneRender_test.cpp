@@ -45,8 +45,8 @@ protected:
     }
 
     // The view pixel (x, y) shows the frame's texel (u, v), drawn over `under` at `opacity`.
-    void expectShows(const Color4B& got, SpriteFrame* frame, int u, int v,
-                     const Color3B& under, int opacity = 255) {
+    void expectShows(const Color4B& got, SpriteFrame* frame, int u, int v, const Color3B& under,
+                     int opacity = 255) {
         for (int dv = -1; dv <= 1; ++dv) {
             for (int du = -1; du <= 1; ++du) {
                 if (near(got, blend(texel(frame, u + du, v + dv), under, opacity))) {
