@@ -59,8 +59,6 @@ public:
     // Removes (with cleanup) the emitter from its parent once it has stopped and emptied.
     void setAutoRemoveOnFinish(bool remove) { _autoRemoveOnFinish = remove; }
     bool isAutoRemoveOnFinish() const { return _autoRemoveOnFinish; }
-    // The generator starts from a fixed seed, so a run repeats exactly; a test may pick another.
-    void setRandomSeed(unsigned int seed) { _random.seed(seed); }
 
     Texture2D* getTexture() const { return _texture; }
     const BlendFunc& getBlendFunc() const { return _blendFunc; }
@@ -93,6 +91,7 @@ private:
     bool _autoRemoveOnFinish = false;
     Texture2D* _texture = nullptr;  // retained
     BlendFunc _blendFunc = BlendFunc::ALPHA_NON_PREMULTIPLIED;
+    // Default-seeded: every run of an emitter repeats exactly.
     std::mt19937 _random;
     std::uniform_real_distribution<float> _unit{-1.0f, 1.0f};
 };

@@ -158,3 +158,15 @@ TEST_F(ParticleSystemTest, Draw_ParticlesAreTexturedSquaresOfTheirColour) {
     expectColorNear(framePixelAt(view, 240, 332), Color3B(0, 0, 0));
     expectColorNear(framePixelAt(view, 228, 320), Color3B(0, 0, 0));
 }
+
+TEST_F(ParticleSystemTest, AutoRemoveOnFinish_LeavesTheParentOnceTheBurstIsOver) {
+    Scene* scene = runScene();
+    ParticleSystemQuad* burst = ParticleSystemQuad::create(kParticles + "burst.plist");
+    burst->setAutoRemoveOnFinish(true);
+    scene->addChild(burst);
+    frames(20);
+    ASSERT_EQ(burst->getParent(), scene);
+    EXPECT_GT(burst->getParticleCount(), 0);
+    frames(60);  // 0.5 s of emission and 1 s of life are over
+    EXPECT_EQ(scene->getChildrenCount(), 0);
+}

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ struct SheetCase {
     int format;
     std::vector<ExpectedFrame> frames;
 };
+
+void PrintTo(const SheetCase& sheet, std::ostream* out) {
+    *out << "format " << sheet.format;
+}
 }  // namespace
 
 class SpriteFrameCacheTest : public EngineTest, public ::testing::WithParamInterface<SheetCase> {
