@@ -1,7 +1,7 @@
 // Renderer on SDL_RenderGeometry, shared by the window and the headless backend. A frame's
 // draws are collected and sent at present(); a window may skip a frame identical to the last
 // one, so an idle screen costs next to nothing. Textures are uploaded on first use and again
-// when their version changes.
+// when their version changes. An upright textured rectangle is copied, not rasterised.
 // [x] solid and textured triangles  [x] straight alpha, additive, premultiplied (custom blend
 // where the SDL renderer supports it, else the nearest built-in)  [ ] scissor, render targets
 #pragma once
