@@ -25,6 +25,8 @@
 #include "2d/MenuItemLabel.h"
 #include "2d/MenuItemSprite.h"
 #include "2d/MoveBy.h"
+#include "2d/ParticleSystem.h"
+#include "2d/ParticleSystemQuad.h"
 #include "2d/Node.h"
 #include "2d/Repeat.h"
 #include "2d/RepeatForever.h"
