@@ -67,7 +67,14 @@ void GLView::waitEvents(double seconds) {
 }
 
 void GLView::setIMEKeyboardState(bool open) {
+    _imeOpen = open;
     _backend->setTextInput(open);
+}
+
+void GLView::setIMEInputRect(const Rect& rect) {
+    _backend->setTextInputRect(
+        static_cast<int>(rect.getMinX()), static_cast<int>(_frameSize.height - rect.getMaxY()),
+        static_cast<int>(rect.size.width), static_cast<int>(rect.size.height));
 }
 
 bool GLView::saveFrame(const std::string& path) const {
@@ -157,6 +164,12 @@ void GLView::handleTextInput(const std::string& utf8) {
     }
     EventKeyboard event(EventKeyboard::KeyCode::KEY_NONE, true);
     event.setText(utf8);
+    dispatcher()->dispatchEvent(&event);
+}
+
+void GLView::handleTextEditing(const std::string& utf8) {
+    EventKeyboard event(EventKeyboard::KeyCode::KEY_NONE, true);
+    event.setComposition(utf8);
     dispatcher()->dispatchEvent(&event);
 }
 

@@ -43,6 +43,9 @@ public:
     void waitEvents(double seconds);
     // Turns input-method text entry on or off (for in-place text fields).
     void setIMEKeyboardState(bool open);
+    bool isIMEKeyboardOpen() const { return _imeOpen; }
+    // The text field being typed into, in view coordinates (origin bottom-left, y up).
+    void setIMEInputRect(const Rect& rect);
     // Writes the last drawn frame as a PNG; false (and a log line) on failure.
     bool saveFrame(const std::string& path) const;
 
@@ -52,6 +55,8 @@ public:
     void handleMouseButton(int button, bool pressed);
     void handleKey(EventKeyboard::KeyCode key, bool pressed);
     void handleTextInput(const std::string& utf8);
+    // The input method's composition in progress (empty: none any more).
+    void handleTextEditing(const std::string& utf8);
     // The window was minimised or restored.
     void handleVisibility(bool minimised);
 
@@ -65,6 +70,7 @@ private:
     Size _frameSize;
     bool _ended = false;
     bool _minimised = false;
+    bool _imeOpen = false;
     float _mouseX = 0;
     float _mouseY = 0;
     bool _captured = false;
