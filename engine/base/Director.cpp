@@ -4,6 +4,7 @@
 
 #include "2d/ActionManager.h"
 #include "2d/Scene.h"
+#include "2d/SpriteFrameCache.h"
 #include "base/AutoreleasePool.h"
 #include "base/EventDispatcher.h"
 #include "base/Log.h"
@@ -13,6 +14,7 @@
 #include "platform/Application.h"
 #include "platform/GLView.h"
 #include "renderer/Renderer.h"
+#include "renderer/TextureCache.h"
 
 namespace cocos2d {
 
@@ -282,6 +284,8 @@ void Director::purgeDirector() {
     for (Scene* scene : stack) {
         scene->release();
     }
+    SpriteFrameCache::destroyInstance();
+    TextureCache::destroyInstance();
     stopAnimation();
     if (_openGLView) {
         _openGLView->end();

@@ -1,0 +1,39 @@
+// Textures by file path, decoded by content (a sprite sheet named "PicLib.picture" loads). One
+// shared cache, emptied by the director's purge. Leaves out asynchronous loading, reloading
+// after a lost GL context and the cached-texture report.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "base/Ref.h"
+
+namespace cocos2d {
+
+class Image;
+class Texture2D;
+
+class TextureCache : public Ref {
+public:
+    static TextureCache* getInstance();
+    // Releases every texture the cache holds; the next getInstance starts empty.
+    static void destroyInstance();
+
+    // The cached texture for the file, or a new one; null (logged by the decoder) when the file
+    // is missing or not a picture.
+    Texture2D* addImage(const std::string& path);
+    // Caches a decoded picture under the key; an existing entry for the key wins.
+    Texture2D* addImage(Image* image, const std::string& key);
+    Texture2D* getTextureForKey(const std::string& key) const;
+    void removeAllTextures();
+    size_t getTextureCount() const { return _textures.size(); }
+
+    ~TextureCache() override;
+
+private:
+    TextureCache() = default;
+
+    std::unordered_map<std::string, Texture2D*> _textures;  // retained
+};
+
+}  // namespace cocos2d
