@@ -54,6 +54,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
         director->setOpenGLView(view);
     }
 
+    GameState::frameCache = SpriteFrameCache::getInstance();
+    GameState::frameCache->addSpriteFramesWithFile(kSheetFrames, kSheetTexture);
+
     initStoryLines();
     resetGameState();
     loadQuestionLibrary();
