@@ -80,7 +80,9 @@ void Node::setAnchorPoint(const Vec2& anchor) {
 }
 
 Vec2 Node::getAnchorPointInPoints() const {
-    return Vec2(_anchorPoint.x * _contentSize.width, _anchorPoint.y * _contentSize.height);
+    // Through the virtual getter: a label sizes itself lazily.
+    const Size& size = getContentSize();
+    return Vec2(_anchorPoint.x * size.width, _anchorPoint.y * size.height);
 }
 
 void Node::setContentSize(const Size& size) {

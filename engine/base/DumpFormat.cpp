@@ -27,5 +27,10 @@ std::string quoted(const std::string& text) {
     return out;
 }
 
+std::string color(const Color3B& color) {
+    return "(" + std::to_string(color.r) + "," + std::to_string(color.g) + "," +
+           std::to_string(color.b) + ")";
+}
+
 }  // namespace dump
 }  // namespace cocos2d

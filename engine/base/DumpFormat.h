@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "base/Types.h"
+
 namespace cocos2d {
 namespace dump {
 
@@ -11,6 +13,8 @@ namespace dump {
 std::string number(double value);
 // Double quotes around the text, with \" for a quote, \\ for a backslash and \n for a line break.
 std::string quoted(const std::string& text);
+// "(R,G,B)".
+std::string color(const Color3B& color);
 
 }  // namespace dump
 }  // namespace cocos2d

@@ -1,0 +1,178 @@
+#include "2d/Label.h"
+
+#include <cmath>
+
+#include "base/DumpFormat.h"
+#include "platform/Device.h"
+#include "platform/TextEncoding.h"
+#include "renderer/Renderer.h"
+#include "renderer/Texture2D.h"
+
+namespace cocos2d {
+
+namespace {
+unsigned int wholePixels(float length) {
+    return length > 0 ? static_cast<unsigned int>(length) : 0;
+}
+}  // namespace
+
+Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
+                                   const Size& dimensions, TextHAlignment hAlignment,
+                                   TextVAlignment vAlignment) {
+    auto* label = new Label();
+    if (label->initWithSystemFont(text, font, fontSize, dimensions, hAlignment, vAlignment)) {
+        label->autorelease();
+        return label;
+    }
+    delete label;
+    return nullptr;
+}
+
+Label::~Label() {
+    if (_texture) {
+        _texture->release();
+    }
+}
+
+bool Label::initWithSystemFont(const std::string& text, const std::string& font, float fontSize,
+                               const Size& dimensions, TextHAlignment hAlignment,
+                               TextVAlignment vAlignment) {
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    _text = text;
+    _fontName = font;
+    _fontSize = fontSize;
+    _dimensionWidth = wholePixels(dimensions.width);
+    _dimensionHeight = wholePixels(dimensions.height);
+    _hAlignment = hAlignment;
+    _vAlignment = vAlignment;
+    return true;
+}
+
+void Label::setString(const std::string& text) {
+    if (text == _text) {
+        return;
+    }
+    _text = text;
+    _contentDirty = true;
+}
+
+void Label::setSystemFontName(const std::string& font) {
+    if (font != _fontName) {
+        _fontName = font;
+        _contentDirty = true;
+    }
+}
+
+void Label::setSystemFontSize(float fontSize) {
+    if (fontSize != _fontSize) {
+        _fontSize = fontSize;
+        _contentDirty = true;
+    }
+}
+
+void Label::setDimensions(unsigned int width, unsigned int height) {
+    if (width != _dimensionWidth || height != _dimensionHeight) {
+        _dimensionWidth = width;
+        _dimensionHeight = height;
+        _contentDirty = true;
+    }
+}
+
+Size Label::getDimensions() const {
+    return Size(static_cast<float>(_dimensionWidth), static_cast<float>(_dimensionHeight));
+}
+
+void Label::setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment) {
+    setHorizontalAlignment(hAlignment);
+    setVerticalAlignment(vAlignment);
+}
+
+void Label::setHorizontalAlignment(TextHAlignment hAlignment) {
+    if (hAlignment != _hAlignment) {
+        _hAlignment = hAlignment;
+        _contentDirty = true;
+    }
+}
+
+void Label::setVerticalAlignment(TextVAlignment vAlignment) {
+    if (vAlignment != _vAlignment) {
+        _vAlignment = vAlignment;
+        _contentDirty = true;
+    }
+}
+
+void Label::updateContent() {
+    if (!_contentDirty) {
+        return;
+    }
+    _contentDirty = false;
+    _hasText = false;
+    FontDefinition font;
+    font.fontName = _fontName;
+    font.fontSize = static_cast<int>(std::lround(_fontSize));
+    font.dimensionWidth = static_cast<int>(_dimensionWidth);
+    font.dimensionHeight = static_cast<int>(_dimensionHeight);
+    font.hAlignment = _hAlignment;
+    font.vAlignment = _vAlignment;
+    TextImage image;
+    if (Device::getTextureDataForText(_text, font, image)) {
+        // One texture for the label's life: the countdown re-renders ten times a second.
+        if (!_texture) {
+            _texture = new Texture2D();
+            _hasText = _texture->initWithData(image.data.data(), image.width, image.height);
+        } else {
+            _hasText = _texture->updateWithData(image.data.data(), image.width, image.height);
+        }
+    }
+    if (_hasText) {
+        _contentSize = _texture->getContentSize();
+    } else {
+        _contentSize = getDimensions();
+    }
+}
+
+const Size& Label::getContentSize() const {
+    // Sizes are asked on const paths (bounding boxes, transforms); rendering there is what
+    // makes them right.
+    const_cast<Label*>(this)->updateContent();
+    return _contentSize;
+}
+
+Texture2D* Label::getTexture() const {
+    const_cast<Label*>(this)->updateContent();
+    return _texture;
+}
+
+void Label::draw(Renderer* renderer, const AffineTransform& nodeToWorld) {
+    updateContent();
+    if (!renderer || !_hasText || _displayedOpacity == 0) {
+        return;
+    }
+    const Color4B colour(_displayedColor, _displayedOpacity);
+    const float w = _contentSize.width;
+    const float h = _contentSize.height;
+    // Image rows run top-down, so the node's bottom edge samples the last row.
+    const Vec2 corners[4] = {Vec2(0, 0), Vec2(w, 0), Vec2(w, h), Vec2(0, h)};
+    const Tex2F uv[4] = {Tex2F(0, 1), Tex2F(1, 1), Tex2F(1, 0), Tex2F(0, 0)};
+    V2F_C4B_T2F quad[4];
+    for (int i = 0; i < 4; ++i) {
+        quad[i].vertices = PointApplyAffineTransform(corners[i], nodeToWorld);
+        quad[i].colors = colour;
+        quad[i].texCoords = uv[i];
+    }
+    const V2F_C4B_T2F triangles[6] = {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]};
+    renderer->drawTriangles(_texture, triangles, 6, BlendFunc::ALPHA_NON_PREMULTIPLIED);
+}
+
+void Label::appendTextFields(std::string& out) const {
+    out += " text=" + dump::quoted(_text);
+    out += " font=" + dump::quoted(TextEncoding::toUtf8(_fontName));
+    out += " fontsize=" + dump::number(_fontSize);
+}
+
+void Label::appendDumpFields(std::string& out) const {
+    appendTextFields(out);
+    out += " color=" + dump::color(_realColor);
+}
+
+}  // namespace cocos2d

@@ -1,0 +1,73 @@
+// A system-font text node: the string rendered into one texture, tinted by the node's colour and
+// opacity. Leaves out TTF/BMFont/char-map labels, outlines, shadows, glow and per-letter access.
+#pragma once
+
+#include <string>
+
+#include "2d/LabelProtocol.h"
+#include "2d/Node.h"
+#include "base/TextAlignment.h"
+
+namespace cocos2d {
+
+class Texture2D;
+
+class Label : public Node, public LabelProtocol {
+public:
+    // font: a family name in UTF-8 or GBK; fontSize in pixels of the font's cell height.
+    // dimensions: 0 x 0 for a box fitted to the text; with a width the text wraps inside it
+    // and is aligned in the box; fractions of the box are dropped.
+    static Label* createWithSystemFont(const std::string& text, const std::string& font,
+                                       float fontSize, const Size& dimensions = Size::ZERO,
+                                       TextHAlignment hAlignment = TextHAlignment::LEFT,
+                                       TextVAlignment vAlignment = TextVAlignment::TOP);
+    ~Label() override;
+
+    // UTF-8. Re-rendered at the next draw or size query, and only if it changed.
+    void setString(const std::string& text) override;
+    const std::string& getString() const override { return _text; }
+    void setSystemFontName(const std::string& font);
+    const std::string& getSystemFontName() const { return _fontName; }
+    void setSystemFontSize(float fontSize);
+    float getSystemFontSize() const { return _fontSize; }
+    void setDimensions(unsigned int width, unsigned int height);
+    Size getDimensions() const;
+    void setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment);
+    void setHorizontalAlignment(TextHAlignment hAlignment);
+    void setVerticalAlignment(TextVAlignment vAlignment);
+    TextHAlignment getHorizontalAlignment() const { return _hAlignment; }
+    TextVAlignment getVerticalAlignment() const { return _vAlignment; }
+
+    // The rendered box: the text's extent, or the dimensions when they are set.
+    const Size& getContentSize() const override;
+    // The rendered text, one texture for the label's life; null before the first rendering.
+    Texture2D* getTexture() const;
+    void draw(Renderer* renderer, const AffineTransform& nodeToWorld) override;
+    // Appends text="..." font="..." fontsize=N (the driver's dump, also for items showing it).
+    void appendTextFields(std::string& out) const;
+    void appendDumpFields(std::string& out) const override;
+
+protected:
+    Label() = default;
+    bool initWithSystemFont(const std::string& text, const std::string& font, float fontSize,
+                            const Size& dimensions, TextHAlignment hAlignment,
+                            TextVAlignment vAlignment);
+
+private:
+    // Renders the text if something changed since the last rendering.
+    void updateContent();
+
+    std::string _text;
+    std::string _fontName;
+    float _fontSize = 0;
+    unsigned int _dimensionWidth = 0;
+    unsigned int _dimensionHeight = 0;
+    TextHAlignment _hAlignment = TextHAlignment::LEFT;
+    TextVAlignment _vAlignment = TextVAlignment::TOP;
+
+    bool _contentDirty = true;
+    Texture2D* _texture = nullptr;  // retained; kept and refilled across strings
+    bool _hasText = false;          // the texture holds the current string
+};
+
+}  // namespace cocos2d

@@ -1,0 +1,140 @@
+#include <algorithm>
+
+#include "EngineTest.h"
+#include "FramePixels.h"
+#include "platform/FontCache.h"
+
+USING_NS_CC;
+
+namespace {
+
+const char* const kKai = "楷体";
+
+int lineHeight(const char* font, int size) {
+    return FontCache::getInstance()->font(font, size)->lineHeight();
+}
+
+const std::string kLongChineseLine =
+    "你醒来时发现自己在一间没有窗户的房间里，电视上一个戴面具的男人宣布了一场致命的游戏。";
+
+}  // namespace
+
+class LabelTest : public EngineTest {};
+
+struct BoxCase {
+    const char* name;
+    Size dimensions;
+    Size expected;
+};
+
+TEST_F(LabelTest, ContentSize_IsTheDimensionsWhenGivenWithFractionsDropped) {
+    const BoxCase cases[] = {
+        {"story box", Size(384, 192), Size(384, 192)},
+        {"third of the window", Size(480, 640.0f / 3), Size(480, 213)},
+        {"fractional width", Size(300.9f, 100.2f), Size(300, 100)},
+    };
+    for (const BoxCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Label* label = Label::createWithSystemFont("门", kKai, 24, c.dimensions);
+        EXPECT_EQ(label->getContentSize(), c.expected);
+        EXPECT_EQ(label->getDimensions(), c.expected);
+    }
+}
+
+TEST_F(LabelTest, ContentSize_WithoutDimensionsIsTheTextExtent) {
+    const int line = lineHeight(kKai, 24);
+    Label* one = Label::createWithSystemFont("倒计时 : 60", kKai, 24);
+    Label* two = Label::createWithSystemFont("倒计时 : 60\n倒计时", kKai, 24);
+    EXPECT_GT(one->getContentSize().width, 24 * 4);
+    EXPECT_EQ(one->getContentSize().height, line);
+    // The widest line sets the width; every line adds one line height.
+    EXPECT_EQ(two->getContentSize().width, one->getContentSize().width);
+    EXPECT_EQ(two->getContentSize().height, 2 * line);
+}
+
+TEST_F(LabelTest, LongChineseLine_WrapsInsideTheBoxWidth) {
+    const int line = lineHeight(kKai, 30);
+    Label* free = Label::createWithSystemFont(kLongChineseLine, kKai, 30);
+    Label* boxed = Label::createWithSystemFont(kLongChineseLine, kKai, 30, Size(288, 0));
+    const float unwrapped = free->getContentSize().width;
+    ASSERT_GT(unwrapped, 288 * 3);
+    EXPECT_EQ(boxed->getContentSize().width, 288);
+    // Ideographs break anywhere, so each line but the last is nearly full.
+    const int lines = static_cast<int>(boxed->getContentSize().height) / line;
+    EXPECT_EQ(boxed->getContentSize().height, lines * line);
+    EXPECT_GE(lines, static_cast<int>(unwrapped / 288) + 1);
+    EXPECT_LE(lines, static_cast<int>(unwrapped / (288 - 30)) + 1);
+}
+
+TEST_F(LabelTest, SetString_ResizesWithoutADrawAndReusesOneTexture) {
+    Label* label = Label::createWithSystemFont("1", kKai, 24);
+    label->setPosition(100, 100);
+    const float narrow = label->getBoundingBox().size.width;
+    Texture2D* texture = label->getTexture();
+    ASSERT_NE(texture, nullptr);
+    const int textures = Texture2D::liveCount();
+
+    label->setString("倒计时 : 59.9");
+    EXPECT_GT(label->getBoundingBox().size.width, narrow);
+    EXPECT_EQ(label->getBoundingBox().getMidX(), 100);  // centred on its position again
+    EXPECT_EQ(label->getTexture(), texture);
+    EXPECT_EQ(Texture2D::liveCount(), textures);
+
+    const unsigned int version = texture->getVersion();
+    label->setString("倒计时 : 59.9");
+    label->getContentSize();
+    EXPECT_EQ(texture->getVersion(), version);  // an unchanged string is not rendered again
+}
+
+TEST_F(LabelTest, EmptyString_HasNoSizeAndDrawsNothing) {
+    Scene* scene = runScene();
+    scene->addChild(LayerColor::create(Color4B(0, 0, 0, 255)));
+    Label* label = Label::createWithSystemFont("", kKai, 60);
+    label->setPosition(240, 320);
+    scene->addChild(label);
+    frames(1);
+    EXPECT_EQ(label->getContentSize(), Size::ZERO);
+    expectColorNear(framePixelAt(view, 240, 320), Color3B(0, 0, 0));
+}
+
+TEST_F(LabelTest, Draw_TopLeftTextInItsBoxTintedByColour) {
+    Scene* scene = runScene();
+    scene->addChild(LayerColor::create(Color4B(0, 0, 0, 255)));
+    // A full block glyph fills its cell: the ink shows where the line sits in the box.
+    Label* label =
+        Label::createWithSystemFont("\u2588\u2588\u2588\u2588", kKai, 40, Size(400, 300));
+    label->setPosition(240, 320);  // box (40,170)-(440,470)
+    label->setColor(Color3B(255, 0, 0));
+    scene->addChild(label);
+    frames(1);
+    expectColorNear(framePixelAt(view, 60, 450), Color3B(255, 0, 0));
+    expectColorNear(framePixelAt(view, 60, 200), Color3B(0, 0, 0));
+    expectColorNear(framePixelAt(view, 420, 450), Color3B(0, 0, 0));
+}
+
+TEST_F(LabelTest, Dump_ShowsTextFontSizeAndColour) {
+    Label* label = Label::createWithSystemFont("他说\"走\"\n好", "\xBF\xAC\xCC\xE5", 24);
+    label->setColor(Color3B(150, 20, 20));
+    const std::string line = label->getDumpLine();
+    EXPECT_NE(
+        line.find(" text=\"他说\\\"走\\\"\\n好\" font=\"楷体\" fontsize=24 color=(150,20,20)"),
+        std::string::npos)
+        << line;
+}
+
+TEST_F(LabelTest, LabelTTF_MirrorsItsLabelAndPassesColourDown) {
+    LabelTTF* credit = LabelTTF::create("Made with care", "Arial", 14, Size::ZERO,
+                                        TextHAlignment::CENTER, TextVAlignment::TOP);
+    Label* inner = credit->getRenderLabel();
+    EXPECT_EQ(credit->getContentSize(), inner->getContentSize());
+    EXPECT_EQ(credit->getAnchorPoint(), Vec2(0.5f, 0.5f));
+    EXPECT_EQ(inner->getAnchorPoint(), Vec2::ZERO);
+    const float before = credit->getContentSize().width;
+    credit->setString("Made with care, twice over");
+    EXPECT_GT(credit->getContentSize().width, before);
+    EXPECT_EQ(credit->getContentSize(), inner->getContentSize());
+    credit->setOpacity(100);
+    credit->setColor(Color3B(0, 255, 0));
+    EXPECT_EQ(inner->getDisplayedColor(), Color3B(0, 255, 0));
+    EXPECT_EQ(inner->getDisplayedOpacity(), 100);
+}
