@@ -52,10 +52,12 @@ bool DriverSession::launch() {
 }
 
 std::string DriverSession::run(const std::string& script) {
-    const std::string before = _trace.str();
     std::istringstream commands(script);
     _status = _driver->run(commands, false);
-    return _trace.str().substr(before.size());
+    const std::string trace = _trace.str();
+    const std::string fresh = trace.substr(_traceTaken);
+    _traceTaken = trace.size();
+    return fresh;
 }
 
 void DriverSession::show(Layer* layer) {

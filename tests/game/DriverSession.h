@@ -25,7 +25,8 @@ public:
 
     // The delegate's launch: the title scene is pending, it runs after two frames.
     bool launch();
-    // Runs driver commands, one a line; returns the trace lines they produced.
+    // Runs driver commands, one a line; returns the trace lines written since the last run
+    // (so also what the game traced in between, such as a new screen's sounds).
     std::string run(const std::string& script);
     // The driver's exit code of the last run().
     int lastStatus() const { return _status; }
@@ -38,6 +39,7 @@ private:
     std::filesystem::path _startDirectory;
     AppDelegate _app;
     std::ostringstream _trace;
+    size_t _traceTaken = 0;
     std::unique_ptr<driver::Driver> _driver;
     int _status = 0;
 };
