@@ -127,9 +127,6 @@ void Sprite::setSpriteFrame(const std::string& name) {
 }
 
 SpriteFrame* Sprite::getSpriteFrame() const {
-    if (!_texture) {
-        return nullptr;
-    }
     SpriteFrame* frame = SpriteFrame::createWithTexture(_texture, _rect, _rectRotated,
                                                         _unflippedOffset, _contentSize);
     frame->setName(_frameName);

@@ -1,5 +1,6 @@
 #include "2d/SpriteFrame.h"
 
+#include "base/Macros.h"
 #include "renderer/Texture2D.h"
 #include "renderer/TextureCache.h"
 
@@ -7,7 +8,11 @@ namespace cocos2d {
 
 SpriteFrame* SpriteFrame::create(const std::string& filename, const Rect& rect) {
     Texture2D* texture = TextureCache::getInstance()->addImage(filename);
-    return texture ? createWithTexture(texture, rect) : nullptr;
+    SpriteFrame* frame = texture ? createWithTexture(texture, rect) : nullptr;
+    if (frame) {
+        frame->setName(filename);
+    }
+    return frame;
 }
 
 SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect) {
@@ -26,17 +31,12 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect
 }
 
 SpriteFrame::~SpriteFrame() {
-    if (_texture) {
-        _texture->release();
-    }
+    CC_SAFE_RELEASE(_texture);
 }
 
 bool SpriteFrame::init(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
                        const Size& originalSize) {
-    if (!texture) {
-        return false;
-    }
-    texture->retain();
+    CC_SAFE_RETAIN(texture);
     _texture = texture;
     _rect = rect;
     _rotated = rotated;

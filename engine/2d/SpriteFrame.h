@@ -16,6 +16,7 @@ class SpriteFrame : public Ref {
 public:
     // The texture file through the texture cache; null when it does not load.
     static SpriteFrame* create(const std::string& filename, const Rect& rect);
+    // A null texture gives a frame that draws nothing (an empty sprite's frame).
     static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect);
     // rect: the trimmed image's place in the atlas (its unrotated size); offset: the trimmed
     // image's centre from the untrimmed centre, y up.
