@@ -327,7 +327,11 @@ void EventDispatcher::dispatchKeyboard(EventKeyboard* event,
             continue;
         }
         event->setCurrentTarget(listener->getAssociatedNode());
-        if (!event->getText().empty()) {
+        if (event->isComposition()) {
+            if (listener->onTextEditing) {
+                listener->onTextEditing(event->getText(), event);
+            }
+        } else if (!event->getText().empty()) {
             if (listener->onTextInput) {
                 listener->onTextInput(event->getText(), event);
             }

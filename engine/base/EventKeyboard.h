@@ -1,5 +1,6 @@
-// A key press or release, and the committed text of an input method (typed text arrives as a
-// keyboard event with KEY_NONE and the text). Leaves out all key codes the game never reads.
+// A key press or release, and the text of an input method (typed text arrives as a keyboard
+// event with KEY_NONE and the text; so does the composition in progress, flagged as such).
+// Leaves out all key codes the game never reads.
 #pragma once
 
 #include <string>
@@ -28,11 +29,18 @@ public:
     // UTF-8 text committed by the input method; empty for plain keys.
     const std::string& getText() const { return _text; }
     void setText(const std::string& text) { _text = text; }
+    // The input method's composition, not yet committed; empty when it was cleared.
+    void setComposition(const std::string& text) {
+        _text = text;
+        _composition = true;
+    }
+    bool isComposition() const { return _composition; }
 
 private:
     KeyCode _keyCode;
     bool _isPressed;
     std::string _text;
+    bool _composition = false;
 };
 
 }  // namespace cocos2d

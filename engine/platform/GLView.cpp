@@ -67,6 +67,7 @@ void GLView::waitEvents(double seconds) {
 }
 
 void GLView::setIMEKeyboardState(bool open) {
+    _imeOpen = open;
     _backend->setTextInput(open);
 }
 
@@ -157,6 +158,12 @@ void GLView::handleTextInput(const std::string& utf8) {
     }
     EventKeyboard event(EventKeyboard::KeyCode::KEY_NONE, true);
     event.setText(utf8);
+    dispatcher()->dispatchEvent(&event);
+}
+
+void GLView::handleTextEditing(const std::string& utf8) {
+    EventKeyboard event(EventKeyboard::KeyCode::KEY_NONE, true);
+    event.setComposition(utf8);
     dispatcher()->dispatchEvent(&event);
 }
 

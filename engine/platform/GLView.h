@@ -43,6 +43,7 @@ public:
     void waitEvents(double seconds);
     // Turns input-method text entry on or off (for in-place text fields).
     void setIMEKeyboardState(bool open);
+    bool isIMEKeyboardOpen() const { return _imeOpen; }
     // Writes the last drawn frame as a PNG; false (and a log line) on failure.
     bool saveFrame(const std::string& path) const;
 
@@ -52,6 +53,8 @@ public:
     void handleMouseButton(int button, bool pressed);
     void handleKey(EventKeyboard::KeyCode key, bool pressed);
     void handleTextInput(const std::string& utf8);
+    // The input method's composition in progress (empty: none any more).
+    void handleTextEditing(const std::string& utf8);
     // The window was minimised or restored.
     void handleVisibility(bool minimised);
 
@@ -65,6 +68,7 @@ private:
     Size _frameSize;
     bool _ended = false;
     bool _minimised = false;
+    bool _imeOpen = false;
     float _mouseX = 0;
     float _mouseY = 0;
     bool _captured = false;

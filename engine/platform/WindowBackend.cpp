@@ -17,6 +17,7 @@ void WindowBackend::WindowDeleter::operator()(SDL_Window* window) const {
 
 std::unique_ptr<WindowBackend> WindowBackend::create(const std::string& title, int width,
                                                      int height, float zoom) {
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         log("WindowBackend: no video: %s", SDL_GetError());
         return nullptr;
@@ -157,6 +158,14 @@ void WindowBackend::handle(GLView& view, const SDL_Event& event) {
         }
         case SDL_TEXTINPUT:
             view.handleTextInput(event.text.text);
+            break;
+        case SDL_TEXTEDITING:
+            view.handleTextEditing(event.edit.text);
+            break;
+        case SDL_TEXTEDITING_EXT:
+            // Compositions too long for the fixed event buffer; SDL hands us the string.
+            view.handleTextEditing(event.editExt.text ? event.editExt.text : "");
+            SDL_free(event.editExt.text);
             break;
         default:
             break;

@@ -1,6 +1,7 @@
 // The view's backend on a real SDL window of fixed size: window events feed the view's input
 // path; minimise and restore reach the application delegate.
-// [x] mouse, keys, IME text, close, minimise/restore  [ ] resizing, high-DPI, game controllers
+// [x] mouse, keys, IME text and composition, close, minimise/restore
+// [ ] resizing, high-DPI, game controllers
 #pragma once
 
 #include <memory>

@@ -2,3 +2,6 @@
 #pragma once
 
 #include "cocos2d.h"
+#include "extension/Control.h"
+#include "extension/EditBox.h"
+#include "extension/Scale9Sprite.h"
