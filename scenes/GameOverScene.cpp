@@ -15,6 +15,9 @@ constexpr int32_t kLevelStep = 4;
 // Past this level the player dies; from the last level on the menu shows.
 constexpr int32_t kDeathCryLevel = 150;
 constexpr int32_t kLastLevel = 200;
+// The two ventilation openings of the room picture.
+const Vec2 kFirstVent(145, 511);
+const Vec2 kSecondVent(330, 473);
 const Color4B kGasColor(85, 174, 100, kFirstLevel);
 constexpr float kMessageFontSize = 34;
 constexpr float kQuitItemOffsetY = -40;
@@ -39,6 +42,12 @@ bool GameOverScene::init() {
             GameState::frameCache->getSpriteFrameByName("mishi5.png"))) {
         room->setPosition(visible.width / 2, visible.height / 2);
         addChild(room);
+    }
+
+    for (const Vec2& vent : {kFirstVent, kSecondVent}) {
+        ParticleSystemQuad* smoke = ParticleSystemQuad::create("smoke3.plist");
+        smoke->setPosition(vent);
+        addChild(smoke);
     }
 
     gasLevel = kFirstLevel;

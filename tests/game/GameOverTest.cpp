@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "DriverSession.h"
 #include "cocos2d.h"
@@ -28,8 +29,31 @@ protected:
         ASSERT_GE(entered, 0) << entry;
     }
 
+    GameOverScene* layer() const {
+        return dynamic_cast<GameOverScene*>(
+            Director::getInstance()->getRunningScene()->getChildren().front());
+    }
+
+    // The software renderer draws the two smoke emitters at tens of milliseconds a frame; tests of
+    // the gas's timing take them out so that ten seconds of game stay a few seconds of test.
+    void clearTheSmoke() {
+        std::vector<Node*> smoke;
+        for (Node* child : layer()->getChildren()) {
+            if (dynamic_cast<ParticleSystemQuad*>(child)) {
+                smoke.push_back(child);
+            }
+        }
+        ASSERT_EQ(smoke.size(), 2u);
+        for (Node* emitter : smoke) {
+            emitter->removeFromParent();
+        }
+    }
+
     // Runs until the message and the items are there (step 50, about 10 s in).
-    std::string runToTheEnd() { return session.run("wait 10.2\ndump"); }
+    std::string runToTheEnd() {
+        clearTheSmoke();
+        return session.run("wait 10.2\ndump");
+    }
 
     DriverSession session;
     std::string entry;
@@ -40,22 +64,28 @@ TEST_F(GameOver, StartsTheHissAndTheLoopingGasMusic) {
     EXPECT_TRUE(
         traceHasInOrder(entry, {anyTime("audio effect sound/gas_open.wav loop=0"),
                                 anyTime("audio music sound/gas.wav loop=1"), anyTime(kReplace)}));
-    EXPECT_TRUE(traceHasInOrder(session.run("dump"),
-                                {"re: +LayerColor tag=2 .* opacity=5 .*color=\\(85,174,100\\)"}));
+    EXPECT_TRUE(traceHasInOrder(
+        session.run("dump"),
+        {R"(re: +Sprite .* pos=\(240,320\) .*frame="mishi5.png".*)",
+         R"(re: +ParticleSystemQuad .* pos=\(145,511\) .*file="smoke3.plist".*)",
+         R"(re: +ParticleSystemQuad .* pos=\(330,473\) .*file="smoke3.plist".*)",
+         R"(re: +LayerColor tag=2 .* pos=\(0,0\) .* opacity=5 .*color=\(85,174,100\))"}));
 }
 
 TEST_F(GameOver, DeathCryOnceAtStep38) {
+    clearTheSmoke();
     const std::string trace = session.run("wait 12");
     ASSERT_EQ(countTraceLines(trace, anyTime(kDeathCry)), 1) << trace;
     EXPECT_NEAR(timeOfTraceLine(trace, anyTime(kDeathCry)) - entered, 7.6, 0.05);
 }
 
 TEST_F(GameOver, MessageAndItemsAppearAtStep50WithTheVeilAt201) {
+    clearTheSmoke();
     const std::string early = session.run("wait 9.8\ndump");
     EXPECT_EQ(countTraceLines(early, "re: +Label .*"), 0);
     EXPECT_EQ(countTraceLines(early, "re: +Menu .*"), 0);
 
-    const std::string trace = runToTheEnd();
+    const std::string trace = session.run("wait 0.4\ndump");
     EXPECT_TRUE(traceHasInOrder(
         trace,
         {"re: +LayerColor tag=2 .* opacity=201 .*",
@@ -72,6 +102,7 @@ TEST_F(GameOver, MessageAndItemsAppearAtStep50WithTheVeilAt201) {
 }
 
 TEST_F(GameOver, ClicksDoNothingBeforeTheItemsAppear) {
+    clearTheSmoke();
     const std::string trace =
         session.run(std::string("wait 5\n") + kClickRestart + "\n" + kClickQuit + "\nwait 1");
     EXPECT_EQ(countTraceLines(trace, anyTime("director end")), 0);
@@ -105,14 +136,10 @@ TEST_F(GameOver, QuitEndsTheProgram) {
 }
 
 TEST_F(GameOver, OtherTagsDoNothing) {
-    runToTheEnd();
     MenuItemFont* stray = MenuItemFont::create("x");
     stray->setTag(12);
     const float before = GameState::timeLeft = 3;
-    auto* layer = dynamic_cast<GameOverScene*>(
-        Director::getInstance()->getRunningScene()->getChildren().front());
-    ASSERT_NE(layer, nullptr);
-    layer->menuCallback(stray);
+    layer()->menuCallback(stray);
     EXPECT_EQ(GameState::timeLeft, before);
     EXPECT_EQ(countTraceLines(session.run("frames 2"), "re:.* (audio|director|scene) .*"), 0);
 }
