@@ -48,7 +48,7 @@ public:
     // The touch in this control's own space.
     Vec2 getTouchLocation(Touch* touch) const;
     // The touch lies in the bounding box (edges included).
-    bool isTouchInside(Touch* touch) const;
+    virtual bool isTouchInside(Touch* touch) const;
     // Every ancestor is visible.
     bool hasVisibleParents() const;
 

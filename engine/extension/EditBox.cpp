@@ -194,9 +194,16 @@ void EditBox::closeKeyboard() {
 }
 
 void EditBox::setImeOpen(bool open) {
-    if (GLView* view = Director::getInstance()->getOpenGLView()) {
-        view->setIMEKeyboardState(open);
+    GLView* view = Director::getInstance()->getOpenGLView();
+    if (!view) {
+        return;
     }
+    if (open) {
+        const Size& size = getContentSize();
+        view->setIMEInputRect(RectApplyAffineTransform(Rect(0, 0, size.width, size.height),
+                                                       getNodeToWorldTransform()));
+    }
+    view->setIMEKeyboardState(open);
 }
 
 bool EditBox::onTouchBegan(Touch* touch, Event*) {

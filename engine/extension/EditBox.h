@@ -1,8 +1,6 @@
-// A single-line text field edited in place: a click inside focuses it and turns on the input
-// method; committed text is appended, the composition shows after it while being typed,
-// backspace deletes a character, return or a click elsewhere ends editing. Leaves out the
-// delegate, the maximum length, return key types, password masking and a movable cursor;
-// every input mode accepts any text.
+// A single-line text field edited in place: a click focuses it, typed and composed text shows
+// in its font, backspace deletes, return or a click elsewhere ends editing. Leaves out the
+// delegate, maximum length, return key types, password masking and cursor movement.
 #pragma once
 
 #include <string>
@@ -40,6 +38,7 @@ public:
     void setPlaceHolder(const char* text);
     const char* getPlaceHolder() const { return _placeholder.c_str(); }
     void setPlaceholderFontColor(const Color3B& color);
+    // Kept for the caller; every mode accepts any text.
     void setInputMode(InputMode mode) { _inputMode = mode; }
     InputMode getInputMode() const { return _inputMode; }
 

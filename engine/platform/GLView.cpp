@@ -71,6 +71,12 @@ void GLView::setIMEKeyboardState(bool open) {
     _backend->setTextInput(open);
 }
 
+void GLView::setIMEInputRect(const Rect& rect) {
+    _backend->setTextInputRect(
+        static_cast<int>(rect.getMinX()), static_cast<int>(_frameSize.height - rect.getMaxY()),
+        static_cast<int>(rect.size.width), static_cast<int>(rect.size.height));
+}
+
 bool GLView::saveFrame(const std::string& path) const {
     return _backend->savePng(path);
 }

@@ -44,6 +44,8 @@ public:
     // Turns input-method text entry on or off (for in-place text fields).
     void setIMEKeyboardState(bool open);
     bool isIMEKeyboardOpen() const { return _imeOpen; }
+    // The text field being typed into, in view coordinates (origin bottom-left, y up).
+    void setIMEInputRect(const Rect& rect);
     // Writes the last drawn frame as a PNG; false (and a log line) on failure.
     bool saveFrame(const std::string& path) const;
 

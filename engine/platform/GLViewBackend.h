@@ -19,6 +19,9 @@ public:
     virtual bool closeRequested() const = 0;
     virtual void close() = 0;
     virtual void setTextInput(bool on) = 0;
+    // Where the text being typed is, in window pixels from the top-left: the input method
+    // places its candidate list beside it.
+    virtual void setTextInputRect(int x, int y, int width, int height) = 0;
     virtual bool savePng(const std::string& path) const = 0;
 };
 

@@ -24,6 +24,7 @@ public:
     bool closeRequested() const override { return false; }
     void close() override {}
     void setTextInput(bool) override {}
+    void setTextInputRect(int, int, int, int) override {}
     bool savePng(const std::string& path) const override;
 
 private:

@@ -71,6 +71,12 @@ void WindowBackend::setTextInput(bool on) {
     }
 }
 
+void WindowBackend::setTextInputRect(int x, int y, int width, int height) {
+    SDL_Rect rect{static_cast<int>(x * _zoom), static_cast<int>(y * _zoom),
+                  static_cast<int>(width * _zoom), static_cast<int>(height * _zoom)};
+    SDL_SetTextInputRect(&rect);
+}
+
 bool WindowBackend::savePng(const std::string& path) const {
     if (!_renderer || !_window) {
         return false;

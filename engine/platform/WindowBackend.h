@@ -28,6 +28,7 @@ public:
     bool closeRequested() const override { return _closeRequested; }
     void close() override;
     void setTextInput(bool on) override;
+    void setTextInputRect(int x, int y, int width, int height) override;
     bool savePng(const std::string& path) const override;
 
 private:

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "2d/Label.h"
 #include "platform/Device.h"
 
 using namespace cocos2d;
@@ -46,6 +47,35 @@ void WrappedParagraph(benchmark::State& state) {
     }
 }
 BENCHMARK(WrappedParagraph);
+
+// The countdown label itself: a new string each tick, rendered into the label's one texture.
+void CountdownLabel(benchmark::State& state) {
+    const FontDefinition font = countdownFont();
+    Label* label = Label::createWithSystemFont("", font.fontName, 24);
+    label->retain();
+    double timeLeft = 56.7001;
+    char text[64];
+    for (auto _ : state) {
+        std::snprintf(text, sizeof text, "倒计时 : %g", timeLeft);
+        timeLeft -= 0.1;
+        label->setString(text);
+        benchmark::DoNotOptimize(label->getContentSize());
+    }
+    label->release();
+}
+BENCHMARK(CountdownLabel);
+
+// Frames between ticks ask again for an unchanged string.
+void UnchangedLabel(benchmark::State& state) {
+    Label* label = Label::createWithSystemFont("倒计时 : 56.7", countdownFont().fontName, 24);
+    label->retain();
+    for (auto _ : state) {
+        label->setString("倒计时 : 56.7");
+        benchmark::DoNotOptimize(label->getContentSize());
+    }
+    label->release();
+}
+BENCHMARK(UnchangedLabel);
 
 }  // namespace
 

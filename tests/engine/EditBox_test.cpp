@@ -68,6 +68,9 @@ TEST_F(EditBoxTest, Typing_AppendsCommittedTextAndShowsTheComposition) {
     EXPECT_EQ(shown(), "张三li");
     key(EventKeyboard::KeyCode::KEY_BACKSPACE);  // the input method's, while composing
     EXPECT_EQ(shown(), "张三li");
+    view->handleTextEditing("");  // composition abandoned
+    EXPECT_EQ(shown(), "张三");
+    view->handleTextEditing("li");
     view->handleTextInput("李");
     EXPECT_STREQ(box->getText(), "张三李");
     EXPECT_EQ(shown(), "张三李");

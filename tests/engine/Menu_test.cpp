@@ -148,6 +148,21 @@ TEST_F(MenuTest, Activation_MayRemoveTheMenu) {
     EXPECT_EQ(scene->getChildrenCount(), 0);
 }
 
+TEST_F(MenuTest, MenuLeavingTheSceneWhilePressed_UnselectsAndActivatesNothing) {
+    MenuItem* a = item("A", 0, 0);
+    Menu* menu = Menu::create(a, nullptr);
+    menu->retain();
+    scene->addChild(menu);
+    press(240, 320);
+    EXPECT_TRUE(a->isSelected());
+    menu->removeFromParent();
+    EXPECT_FALSE(a->isSelected());
+    EXPECT_EQ(menu->getState(), Menu::State::WAITING);
+    release(240, 320);
+    EXPECT_TRUE(activated.empty());
+    menu->release();
+}
+
 TEST_F(MenuTest, MenuItemFont_ZoomsWhilePressedAndSnapsBackOnActivation) {
     MenuItemFont* start =
         MenuItemFont::create("开始", [this](Ref*) { activated.push_back("start"); });

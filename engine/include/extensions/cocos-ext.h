@@ -3,5 +3,6 @@
 
 #include "cocos2d.h"
 #include "extension/Control.h"
+#include "extension/ControlSlider.h"
 #include "extension/EditBox.h"
 #include "extension/Scale9Sprite.h"
