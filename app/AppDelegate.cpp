@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "scenes/HelloWorld.h"
 #include "state/AudioPreload.h"
 #include "state/GameState.h"
 #include "state/QuestionLibrary.h"
@@ -65,9 +66,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 45);
 
-    Scene* scene = Scene::create();
-    scene->addChild(Layer::create());
-    director->runWithScene(scene);
+    director->runWithScene(HelloWorld::createScene());
     return true;
 }
 
