@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <regex>
 
+#include "SimpleAudioEngine.h"
 #include "state/GameState.h"
 #include "tools/driver/StateLine.h"
 
@@ -41,6 +42,7 @@ DriverSession::DriverSession(const std::filesystem::path& resources)
 DriverSession::~DriverSession() {
     _driver.reset();
     Director::destroyInstance();
+    CocosDenshion::SimpleAudioEngine::end();
     AutoreleasePool::getInstance()->clear();
     std::filesystem::current_path(_startDirectory);
 }

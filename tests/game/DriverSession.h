@@ -20,7 +20,7 @@ public:
     // Enters the resources directory (the source tree's by default) and makes a headless view;
     // launch() starts the game on it.
     explicit DriverSession(const std::filesystem::path& resources = GASROOM_SOURCE_RESOURCES);
-    // Purges the director and returns to the directory the test started in.
+    // Purges the director, closes the audio and returns to the directory the test started in.
     ~DriverSession();
 
     // The delegate's launch: the title scene is pending, it runs after two frames.

@@ -14,15 +14,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A resources directory holding only the named files (empty: only their presence is checked).
+// A resources directory holding only the named files: empty ones, and links to the real ones.
 class ScratchResources {
 public:
-    explicit ScratchResources(const std::vector<std::string>& files)
+    explicit ScratchResources(const std::vector<std::string>& files,
+                              const std::vector<std::string>& realFiles = {})
         : _dir(fs::temp_directory_path() / ("gasroom-resources-" + std::to_string(::getpid()))) {
         fs::remove_all(_dir);
         fs::create_directories(_dir);
         for (const std::string& file : files) {
             std::ofstream(_dir / file) << "";
+        }
+        for (const std::string& file : realFiles) {
+            fs::create_directories((_dir / file).parent_path());
+            fs::create_symlink(fs::path(GASROOM_SOURCE_RESOURCES) / file, _dir / file);
         }
     }
     ~ScratchResources() { fs::remove_all(_dir); }
@@ -60,5 +65,23 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingSheetCase{"FrameList", {"PicLib.picture"}, "PicLib.plist"},
                       MissingSheetCase{"Texture", {"PicLib.plist"}, "PicLib.picture"}),
     [](const auto& test) { return std::string(test.param.name); });
+
+TEST(Startup, MissingSoundsStaySilentAndAreLoggedOnceEach) {
+    ScratchResources resources({}, {"PicLib.plist", "PicLib.picture", "QuestionLib.que",
+                                    "fonts.conf", "blood.plist", "sound/blood.wav"});
+    DriverSession session(resources.dir());
+    ASSERT_TRUE(session.launch());
+    const std::string trace = session.run("frames 2\nclick 240 128\nclick 240 128\nstate");
+
+    // Preloaded, then played: still one line for the missing title music.
+    EXPECT_EQ(countTraceLines(trace, "re:.* log audio: cannot load sound/startBG\\.wav.*"), 1)
+        << trace;
+    EXPECT_EQ(countTraceLines(trace, "re:.* log audio: cannot load sound/blood\\.wav.*"), 0);
+    EXPECT_TRUE(traceHasInOrder(
+        trace, {anyTime("audio music sound/startBG.wav loop=1"), anyTime("scene run HelloWorld"),
+                anyTime("audio effect sound/blood.wav loop=0"),
+                anyTime("audio effect sound/blood.wav loop=0"),
+                "re:.* state timeLeft=60 .* storyLines=17 .*"}));
+}
 
 }  // namespace
