@@ -84,4 +84,25 @@ TEST(Startup, MissingSoundsStaySilentAndAreLoggedOnceEach) {
                 "re:.* state timeLeft=60 .* storyLines=17 .*"}));
 }
 
+TEST(Startup, MinimisingStopsTheFramesButNotTheMusic) {
+    DriverSession session;
+    ASSERT_TRUE(session.launch());
+    session.run("frames 2\nclick 240 128");
+    cocos2d::Director* director = cocos2d::Director::getInstance();
+
+    director->getOpenGLView()->handleVisibility(true);
+    EXPECT_FALSE(director->isAnimationRunning());
+    // The start button's 2 s wait stands still while the window is minimised.
+    std::string trace = session.run("wait 3");
+    EXPECT_EQ(countTraceLines(trace, "re:.* (audio|log) .*"), 0) << trace;
+
+    director->getOpenGLView()->handleVisibility(false);
+    EXPECT_TRUE(director->isAnimationRunning());
+    trace = session.run("wait 3");
+    EXPECT_EQ(countTraceLines(trace, "re:.* audio .*"), 0) << trace;
+    EXPECT_EQ(
+        countTraceLines(trace, anyTime("log HelloWorld: the name entry screen is not built yet")),
+        1);
+}
+
 }  // namespace
