@@ -40,7 +40,7 @@ public:
 
     // The rendered box: the text's extent, or the dimensions when they are set.
     const Size& getContentSize() const override;
-    // The rendered text, one texture for the label's life; null before the first rendering.
+    // The last rendering, one texture for the label's life; null until a text was rendered.
     Texture2D* getTexture() const;
     void draw(Renderer* renderer, const AffineTransform& nodeToWorld) override;
     // Appends text="..." font="..." fontsize=N (the driver's dump, also for items showing it).

@@ -112,6 +112,21 @@ TEST_F(LabelTest, Draw_TopLeftTextInItsBoxTintedByColour) {
     expectColorNear(framePixelAt(view, 420, 450), Color3B(0, 0, 0));
 }
 
+TEST_F(LabelTest, Draw_AChangedStringIsCentredOnTheFirstFrame) {
+    Scene* scene = runScene();
+    scene->addChild(LayerColor::create(Color4B(0, 0, 0, 255)));
+    Label* label = Label::createWithSystemFont("\u2588", kKai, 40);
+    label->setPosition(240, 320);
+    scene->addChild(label);
+    frames(1);
+    label->setString("\u2588\u2588\u2588\u2588\u2588\u2588");
+    frames(1);
+    const float half = label->getContentSize().width / 2;
+    ASSERT_GT(half, 60);
+    EXPECT_GT(framePixelAt(view, static_cast<int>(240 - half + 8), 320).r, 200);
+    EXPECT_LT(framePixelAt(view, static_cast<int>(240 + half + 4), 320).r, 50);
+}
+
 TEST_F(LabelTest, Dump_ShowsTextFontSizeAndColour) {
     Label* label = Label::createWithSystemFont("他说\"走\"\n好", "\xBF\xAC\xCC\xE5", 24);
     label->setColor(Color3B(150, 20, 20));

@@ -19,9 +19,12 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
 class Shot {
 public:
-    explicit Shot(const std::string& path)
-        : _surface(SDL_ConvertSurfaceFormat(IMG_Load(path.c_str()), SDL_PIXELFORMAT_RGBA32, 0),
-                   SDL_FreeSurface) {}
+    explicit Shot(const std::string& path) : _surface(nullptr, SDL_FreeSurface) {
+        const SurfacePtr loaded(IMG_Load(path.c_str()), SDL_FreeSurface);
+        if (loaded) {
+            _surface.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        }
+    }
     bool ok() const { return _surface != nullptr; }
     Color3B at(int x, int y) const {
         const auto* p = static_cast<const uint8_t*>(_surface->pixels) +
