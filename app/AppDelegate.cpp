@@ -1,10 +1,40 @@
 #include "app/AppDelegate.h"
 
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "scenes/HelloWorld.h"
+#include "state/AudioPreload.h"
+#include "state/GameState.h"
+#include "state/QuestionLibrary.h"
+#include "state/StoryLines.h"
+
 USING_NS_CC;
 
 namespace {
+
 // "密室倒计时" as UTF-8 bytes: this file is compiled to GBK strings, the window takes UTF-8.
 const char* const kWindowTitle = "\xE5\xAF\x86\xE5\xAE\xA4\xE5\x80\x92\xE8\xAE\xA1\xE6\x97\xB6";
+const char* const kSheetFrames = "PicLib.plist";
+const char* const kSheetTexture = "PicLib.picture";
+
+// Without the sheet every screen would be a window of empty pictures: say which file is missing
+// where, so that a wrong working directory or a broken install is plain to see.
+bool spriteSheetPresent() {
+    FileUtils* files = FileUtils::getInstance();
+    for (const char* name : {kSheetFrames, kSheetTexture}) {
+        if (!files->isFileExist(name)) {
+            std::error_code error;
+            const std::filesystem::path here = std::filesystem::current_path(error);
+            std::fprintf(stderr, "gasroom: the sprite sheet file %s is missing from %s\n", name,
+                         error ? "the current directory" : here.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 AppDelegate::AppDelegate() = default;
@@ -12,6 +42,9 @@ AppDelegate::AppDelegate() = default;
 AppDelegate::~AppDelegate() = default;
 
 bool AppDelegate::applicationDidFinishLaunching() {
+    if (!spriteSheetPresent()) {
+        return false;
+    }
     Director* director = Director::getInstance();
     if (!director->getOpenGLView()) {
         GLView* view = GLView::createWithRect(kWindowTitle, Rect(0, 0, 480, 640), 1.0f);
@@ -21,12 +54,19 @@ bool AppDelegate::applicationDidFinishLaunching() {
         }
         director->setOpenGLView(view);
     }
+
+    GameState::frameCache = SpriteFrameCache::getInstance();
+    GameState::frameCache->addSpriteFramesWithFile(kSheetFrames, kSheetTexture);
+
+    initStoryLines();
+    resetGameState();
+    loadQuestionLibrary();
+    preloadAudio();
+
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 45);
 
-    Scene* scene = Scene::create();
-    scene->addChild(Layer::create());
-    director->runWithScene(scene);
+    director->runWithScene(HelloWorld::createScene());
     return true;
 }
 

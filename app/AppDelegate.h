@@ -9,8 +9,10 @@ public:
     AppDelegate();
     ~AppDelegate() override;
 
-    // Opens the window (unless a view exists already, as in the headless driver), sets the frame
-    // rate and shows the first scene.
+    // Checks that the sprite sheet is in the current directory (false, with a message on standard
+    // error, when it is not), opens the window unless a view exists already (the headless driver),
+    // loads the sheet, the narration, a new game, the questions and the sounds, sets 45 frames a
+    // second and shows the title.
     bool applicationDidFinishLaunching() override;
     // Stops the animation while minimised; sound is left alone.
     void applicationDidEnterBackground() override;

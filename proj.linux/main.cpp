@@ -1,23 +1,35 @@
-// The game's Linux entry point: runs from the resources directory, beside the executable if
-// there is one, else the installed data directory, else the source tree's.
+// The game's Linux entry point. The game reads its files relative to the current directory, so
+// it first enters its resources directory, wherever it was launched from: "resources" beside the
+// executable, then the data directory of an install relative to it (bin/../share/gasroom), then
+// the source tree it was built from, then the data directory it was configured for.
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "app/AppDelegate.h"
 
 namespace {
 
-bool enterResources() {
-    namespace fs = std::filesystem;
+namespace fs = std::filesystem;
+
+std::vector<fs::path> resourceCandidates() {
+    std::vector<fs::path> candidates;
     std::error_code error;
     const fs::path exe = fs::read_symlink("/proc/self/exe", error);
-    const fs::path candidates[] = {
-        error ? fs::path() : exe.parent_path() / "resources",
-        fs::path(GASROOM_DATA_DIR),
-        fs::path(GASROOM_SOURCE_RESOURCES),
-    };
+    if (!error) {
+        candidates.push_back(exe.parent_path() / "resources");
+        candidates.push_back(exe.parent_path().parent_path() / "share" / "gasroom");
+    }
+    candidates.emplace_back(GASROOM_SOURCE_RESOURCES);
+    candidates.emplace_back(GASROOM_DATA_DIR);
+    return candidates;
+}
+
+bool enterResources(const std::vector<fs::path>& candidates) {
     for (const fs::path& dir : candidates) {
-        if (!dir.empty() && fs::is_directory(dir, error)) {
+        std::error_code error;
+        if (fs::is_directory(dir, error)) {
             fs::current_path(dir, error);
             if (!error) {
                 return true;
@@ -30,8 +42,12 @@ bool enterResources() {
 }  // namespace
 
 int main() {
-    if (!enterResources()) {
-        cocos2d::log("gasroom: no resources directory found");
+    const std::vector<fs::path> candidates = resourceCandidates();
+    if (!enterResources(candidates)) {
+        std::fprintf(stderr, "gasroom: no resources directory found; looked in:\n");
+        for (const fs::path& dir : candidates) {
+            std::fprintf(stderr, "  %s\n", dir.c_str());
+        }
         return 1;
     }
     AppDelegate app;

@@ -59,6 +59,7 @@
 #include "base/Types.h"
 #include "platform/Application.h"
 #include "platform/ApplicationProtocol.h"
+#include "platform/FileUtils.h"
 #include "platform/GLView.h"
 #include "renderer/Renderer.h"
 #include "renderer/Texture2D.h"

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <sstream>
 
 #include "base/Trace.h"
@@ -70,7 +69,7 @@ bool parseKey(const std::string& name, EventKeyboard::KeyCode& key) {
 
 }  // namespace
 
-Driver::Driver(GLView* view) : _view(view) {
+Driver::Driver(GLView* view, std::ostream& out) : _view(view), _out(out) {
     _view->retain();
 }
 
@@ -81,7 +80,9 @@ Driver::~Driver() {
 }
 
 void Driver::traceLine(const std::string& line) {
-    std::printf("%.3f %s\n", _clock, line.c_str());
+    char time[32];
+    std::snprintf(time, sizeof time, "%.3f ", _clock);
+    _out << time << line << '\n';
 }
 
 void Driver::installSinks() {
@@ -158,7 +159,7 @@ Driver::Outcome Driver::execute(const std::string& command, const std::vector<st
         _view->handleKey(key, false);
     } else if (command == "dump") {
         traceLine("dump");
-        std::fputs(dumpTree(*Director::getInstance()).c_str(), stdout);
+        _out << dumpTree(*Director::getInstance());
     } else if (command == "state") {
         if (!_stateProvider) {
             return Outcome{kFailure, "state: this build has no game state"};
@@ -216,13 +217,13 @@ int Driver::run(std::istream& script, bool interactive) {
             args.push_back(word);
         }
         const Outcome outcome = execute(command, args, rest);
-        std::fflush(stdout);
         if (outcome.code != kOk) {
+            _out.flush();
             std::fprintf(stderr, "line %d: %s\n", lineNumber, outcome.message.c_str());
             return outcome.code;
         }
         if (interactive) {
-            std::fflush(stdout);
+            _out.flush();
         }
     }
     return kOk;

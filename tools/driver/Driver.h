@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <istream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,9 @@ class Driver {
 public:
     enum ExitCode { kOk = 0, kFailure = 1, kScriptError = 2 };
 
-    // The view must already be the director's.
-    explicit Driver(cocos2d::GLView* view);
+    // The view must already be the director's. The trace goes to out, which must outlive the
+    // driver; script errors go to standard error.
+    Driver(cocos2d::GLView* view, std::ostream& out);
     ~Driver();
 
     // Installs the trace and log sinks that prefix the simulated time.
@@ -48,6 +50,7 @@ private:
     void pointerTo(float x, float y);
 
     cocos2d::GLView* _view;  // retained
+    std::ostream& _out;
     double _clock = 0;
     std::function<std::string()> _stateProvider;
 };

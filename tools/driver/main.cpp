@@ -10,6 +10,7 @@
 #include "app/AppDelegate.h"
 #include "cocos2d.h"
 #include "tools/driver/Driver.h"
+#include "tools/driver/StateLine.h"
 
 USING_NS_CC;
 
@@ -55,13 +56,15 @@ int main(int argc, char** argv) {
         return driver::Driver::kFailure;
     }
     Director::getInstance()->setOpenGLView(view);
-    driver::Driver runner(view);
+    driver::Driver runner(view, std::cout);
+    runner.setStateProvider(driver::gameStateLine);
     runner.installSinks();
     if (!app.applicationDidFinishLaunching()) {
+        std::cout.flush();
         std::fprintf(stderr, "the game did not start\n");
         return driver::Driver::kFailure;
     }
     const int status = runner.run(interactive ? std::cin : file, interactive);
-    std::fflush(stdout);
+    std::cout.flush();
     return status;
 }

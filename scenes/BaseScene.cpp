@@ -1,0 +1,57 @@
+#include "scenes/BaseScene.h"
+
+#include <string>
+
+#include "scenes/GameOverScene.h"
+#include "state/GameState.h"
+#include "state/NumberFormat.h"
+#include "state/TextConvert.h"
+
+USING_NS_CC;
+
+namespace {
+
+constexpr float kTickSeconds = 0.1f;
+// Subtracted in double precision and rounded back to float, so the shown time drifts off exact
+// tenths as the player has always seen it (56.7001 after 33 ticks).
+constexpr double kTickDecrement = 0.1;
+
+std::string countdownText() {
+    return ansiToUtf8("倒计时 : " + formatNumber(GameState::timeLeft));
+}
+
+}  // namespace
+
+bool BaseScene::init() {
+    if (!Layer::init()) {
+        return false;
+    }
+    const Size visible = Director::getInstance()->getVisibleSize();
+
+    Label* label = Label::createWithSystemFont(countdownText(), "楷体", 24, Size::ZERO,
+                                               TextHAlignment::LEFT, TextVAlignment::TOP);
+    // The top edge touches the top of the window.
+    label->setPosition(static_cast<float>(visible.width * 0.1),
+                       visible.height - label->getContentSize().height);
+    label->setAnchorPoint(Vec2(0, 0));
+    label->setTag(kCountdownLabelTag);
+    addChild(label, kCountdownLabelZOrder);
+
+    schedule(schedule_selector(BaseScene::updateCountdown), kTickSeconds);
+    return true;
+}
+
+void BaseScene::updateCountdown(float) {
+    GameState::timeLeft = static_cast<float>(GameState::timeLeft - kTickDecrement);
+    if (GameState::timeLeft < 0) {
+        Director::getInstance()->replaceScene(GameOverScene::createScene());
+        return;
+    }
+    if (auto* label = dynamic_cast<Label*>(getChildByTag(kCountdownLabelTag))) {
+        label->setString(countdownText());
+    }
+}
+
+void BaseScene::removeSender(Node* node) {
+    node->removeFromParentAndCleanup(true);
+}

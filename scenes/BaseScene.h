@@ -1,0 +1,24 @@
+// Base layer of every screen on which the gas clock runs: the countdown label in the top left
+// corner, a tick that takes 0.1 s off the clock every 0.1 s, and the switch to the game over as
+// soon as the time is below zero.
+#pragma once
+
+#include "cocos2d.h"
+
+// The countdown label; timed screens draw their own nodes below its z-order.
+constexpr int kCountdownLabelTag = 800;
+constexpr int kCountdownLabelZOrder = 1000;
+
+class BaseScene : public cocos2d::Layer {
+public:
+    // Adds the countdown label showing GameState::timeLeft and schedules the tick. A derived
+    // screen calls this first and gives up if it fails.
+    bool init() override;
+
+    // The tick, every 0.1 s whatever time passed: below zero it switches to the game over and
+    // leaves the label alone; otherwise it shows the new time (a missing label is tolerated).
+    void updateCountdown(float dt);
+    // Removes the node from its parent with clean-up: the last step of a temporary node's action
+    // sequence (CallFuncN with this layer as target, the node as argument).
+    void removeSender(cocos2d::Node* node);
+};

@@ -1,0 +1,116 @@
+#include "scenes/GameOverScene.h"
+
+#include "SimpleAudioEngine.h"
+#include "state/GameState.h"
+#include "state/TextConvert.h"
+
+USING_NS_CC;
+using CocosDenshion::SimpleAudioEngine;
+
+namespace {
+
+constexpr float kStepSeconds = 0.2f;
+constexpr int32_t kFirstLevel = 5;
+constexpr int32_t kLevelStep = 4;
+// Past this level the player dies; from the last level on the menu shows.
+constexpr int32_t kDeathCryLevel = 150;
+constexpr int32_t kLastLevel = 200;
+// The two ventilation openings of the room picture.
+const Vec2 kFirstVent(145, 511);
+const Vec2 kSecondVent(330, 473);
+const Color4B kGasColor(85, 174, 100, kFirstLevel);
+constexpr float kMessageFontSize = 34;
+constexpr float kQuitItemOffsetY = -40;
+
+}  // namespace
+
+Scene* GameOverScene::createScene() {
+    Scene* scene = Scene::create();
+    scene->addChild(GameOverScene::create());
+    return scene;
+}
+
+bool GameOverScene::init() {
+    if (!Layer::init()) {
+        return false;
+    }
+    const Size visible = Director::getInstance()->getVisibleSize();
+    deathSoundPlayed = false;
+
+    // A frame missing from the sheet gives no sprite; the rest of the screen still works.
+    if (Sprite* room = Sprite::createWithSpriteFrame(
+            GameState::frameCache->getSpriteFrameByName("mishi5.png"))) {
+        room->setPosition(visible.width / 2, visible.height / 2);
+        addChild(room);
+    }
+
+    for (const Vec2& vent : {kFirstVent, kSecondVent}) {
+        ParticleSystemQuad* smoke = ParticleSystemQuad::create("smoke3.plist");
+        smoke->setPosition(vent);
+        addChild(smoke);
+    }
+
+    gasLevel = kFirstLevel;
+    LayerColor* veil = LayerColor::create(kGasColor);
+    addChild(veil);
+    veil->setPosition(Vec2::ZERO);
+    veil->setTag(kGasLayerTag);
+
+    schedule(schedule_selector(GameOverScene::updateGas), kStepSeconds);
+
+    SimpleAudioEngine* audio = SimpleAudioEngine::getInstance();
+    audio->playEffect("sound/gas_open.wav", false, 1.0f, 0.0f, 1.0f);
+    audio->playBackgroundMusic("sound/gas.wav", true);
+    return true;
+}
+
+void GameOverScene::updateGas(float) {
+    if (gasLevel > kDeathCryLevel && !deathSoundPlayed) {
+        SimpleAudioEngine::getInstance()->playEffect("sound/dead2.wav", false, 1.0f, 0.0f, 1.0f);
+        deathSoundPlayed = true;
+    }
+    if (gasLevel < kLastLevel) {
+        gasLevel += kLevelStep;
+        if (Node* veil = getChildByTag(kGasLayerTag)) {
+            veil->setOpacity(static_cast<uint8_t>(gasLevel));
+        }
+        return;
+    }
+
+    const Size visible = Director::getInstance()->getVisibleSize();
+    const Vec2 centre(visible.width / 2, visible.height / 2);
+    Label* message = Label::createWithSystemFont(
+        ansiToUtf8("生死乃兵家常事,大侠请从头再来"), "楷体", kMessageFontSize,
+        Size(visible.width / 2, visible.height / 2), TextHAlignment::LEFT, TextVAlignment::TOP);
+    message->setPosition(centre);
+    addChild(message);
+
+    const auto callback = CC_CALLBACK_1(GameOverScene::menuCallback, this);
+    MenuItemFont* restart = MenuItemFont::create(ansiToUtf8("从头再来"), callback);
+    restart->setPosition(Vec2::ZERO);
+    restart->setTag(kRestartItemTag);
+    MenuItemFont* quit = MenuItemFont::create(ansiToUtf8("累觉不爱，放弃治疗"), callback);
+    quit->setPosition(0, kQuitItemOffsetY);
+    quit->setTag(kQuitItemTag);
+    Menu* menu = Menu::create(restart, quit, nullptr);
+    menu->setPosition(centre);
+    addChild(menu);
+
+    unschedule(schedule_selector(GameOverScene::updateGas));
+}
+
+void GameOverScene::menuCallback(Ref* sender) {
+    switch (static_cast<Node*>(sender)->getTag()) {
+        case kRestartItemTag:
+            resetGameState();
+            // The narration is the next screen to build; until then the restart stays here.
+            log("GameOverScene: the narration screen is not built yet");
+            SimpleAudioEngine::getInstance()->playBackgroundMusic("sound/startBG.wav", false);
+            break;
+        case kQuitItemTag:
+            Director::getInstance()->end();
+            break;
+        default:
+            break;
+    }
+}

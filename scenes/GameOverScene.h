@@ -1,0 +1,31 @@
+// The death screen: the room fills with gas under a thickening green veil, the death cry sounds
+// part-way, and once the veil is thick a message offers a new game or the end of the program.
+// No clock runs here.
+#pragma once
+
+#include <cstdint>
+
+#include "cocos2d.h"
+
+constexpr int kGasLayerTag = 2;
+constexpr int kRestartItemTag = 10;
+constexpr int kQuitItemTag = 11;
+
+class GameOverScene : public cocos2d::Layer {
+public:
+    CREATE_FUNC(GameOverScene);
+    // A new scene holding a new game-over layer.
+    static cocos2d::Scene* createScene();
+
+    bool init() override;
+    // One step of the gas, every 0.2 s: the veil thickens by 4 up to 201; the death cry plays
+    // once past 150; at 201 the message and the two items appear and the steps end.
+    void updateGas(float dt);
+    // Restart (tag 10) or quit (tag 11); other tags do nothing.
+    void menuCallback(cocos2d::Ref* sender);
+
+private:
+    // The veil's opacity and the step counter: 5, then 4 more each step, 201 at the end.
+    int32_t gasLevel = 5;
+    bool deathSoundPlayed = false;
+};

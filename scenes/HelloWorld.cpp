@@ -1,0 +1,90 @@
+#include "scenes/HelloWorld.h"
+
+#include "SimpleAudioEngine.h"
+#include "state/GameState.h"
+#include "state/TextConvert.h"
+
+USING_NS_CC;
+using CocosDenshion::SimpleAudioEngine;
+
+namespace {
+
+constexpr float kCreditFontSize = 14;
+constexpr int kBurstZOrder = 3;
+constexpr float kNameEntryDelay = 2.0f;
+
+SpriteFrame* frame(const char* name) {
+    return GameState::frameCache->getSpriteFrameByName(name);
+}
+
+}  // namespace
+
+Scene* HelloWorld::createScene() {
+    Scene* scene = Scene::create();
+    scene->addChild(HelloWorld::create());
+    return scene;
+}
+
+bool HelloWorld::init() {
+    if (!Layer::init()) {
+        return false;
+    }
+    Director* director = Director::getInstance();
+    const Size visible = director->getVisibleSize();
+    const Vec2 origin = director->getVisibleOrigin();
+
+    // A frame missing from the sheet gives no sprite; the buttons still work.
+    if (Sprite* background = Sprite::createWithSpriteFrame(frame("Start.png"))) {
+        background->setPosition(origin.x + visible.width * 0.5f, origin.y + visible.height * 0.5f);
+        addChild(background, 0);
+    }
+
+    LabelTTF* credit = LabelTTF::create(ansiToUtf8("密室小组 原创出品"), "Arial", kCreditFontSize,
+                                        Size::ZERO, TextHAlignment::CENTER, TextVAlignment::TOP);
+    credit->setPosition(visible.width * 0.5f, origin.y + credit->getContentSize().height * 0.5f);
+    addChild(credit);
+
+    MenuItemImage* close = MenuItemImage::create();
+    close->setNormalSpriteFrame(frame("CloseNormal.png"));
+    close->setSelectedSpriteFrame(frame("CloseSelected.png"));
+    close->setCallback(CC_CALLBACK_1(HelloWorld::onClose, this));
+    const Size closeSize = close->getContentSize();
+    close->setPosition(origin.x + visible.width - closeSize.width * 0.5f,
+                       origin.y + closeSize.height * 0.5f);
+
+    MenuItemImage* start = MenuItemImage::create();
+    start->setNormalSpriteFrame(frame("Startgame.png"));
+    start->setSelectedSpriteFrame(frame("Startgame.png"));
+    start->setCallback(CC_CALLBACK_1(HelloWorld::onStart, this));
+    start->setPosition(origin.x + visible.width * 0.5f, static_cast<float>(visible.height * 0.2));
+    start->setTag(kStartItemTag);
+
+    Menu* menu = Menu::create(close, start, nullptr);
+    menu->setPosition(Vec2::ZERO);
+    addChild(menu, 1);
+    menu->setTag(kTitleMenuTag);
+
+    SimpleAudioEngine::getInstance()->playBackgroundMusic("sound/startBG.wav", true);
+    return true;
+}
+
+void HelloWorld::onClose(Ref*) {
+    Director::getInstance()->end();
+}
+
+void HelloWorld::onStart(Ref*) {
+    SimpleAudioEngine::getInstance()->playEffect("sound/blood.wav", false, 1.0f, 0.0f, 1.0f);
+
+    Node* start = getChildByTag(kTitleMenuTag)->getChildByTag(kStartItemTag);
+    ParticleSystemQuad* burst = ParticleSystemQuad::create("blood.plist");
+    burst->setPosition(start->getPosition());
+    addChild(burst, kBurstZOrder);
+
+    // Scheduling it again while it waits keeps the first press's countdown.
+    scheduleOnce(schedule_selector(HelloWorld::goToNameEntry), kNameEntryDelay);
+}
+
+void HelloWorld::goToNameEntry(float) {
+    // The name entry is the next screen to build; until then the title stays.
+    log("HelloWorld: the name entry screen is not built yet");
+}

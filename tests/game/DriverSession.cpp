@@ -1,0 +1,109 @@
+#include "DriverSession.h"
+
+#include <cstdlib>
+#include <regex>
+
+#include "SimpleAudioEngine.h"
+#include "state/GameState.h"
+#include "tools/driver/StateLine.h"
+
+USING_NS_CC;
+
+namespace {
+
+bool matches(const std::string& line, const std::string& pattern) {
+    if (pattern.rfind("re:", 0) == 0) {
+        return std::regex_match(line, std::regex(pattern.substr(3)));
+    }
+    return line == pattern;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        out.push_back(line);
+    }
+    return out;
+}
+
+}  // namespace
+
+DriverSession::DriverSession(const std::filesystem::path& resources)
+    : _startDirectory(std::filesystem::current_path()) {
+    std::filesystem::current_path(resources);
+    GLView* view = GLView::createHeadless(Size(480, 640));
+    Director::getInstance()->setOpenGLView(view);
+    _driver = std::make_unique<driver::Driver>(view, _trace);
+    _driver->setStateProvider(driver::gameStateLine);
+    _driver->installSinks();
+}
+
+DriverSession::~DriverSession() {
+    _driver.reset();
+    Director::destroyInstance();
+    CocosDenshion::SimpleAudioEngine::end();
+    AutoreleasePool::getInstance()->clear();
+    std::filesystem::current_path(_startDirectory);
+}
+
+bool DriverSession::launch() {
+    // The narration is built once per process; each session is a new process to the game.
+    GameState::storyLines.clear();
+    return _app.applicationDidFinishLaunching();
+}
+
+std::string DriverSession::run(const std::string& script) {
+    std::istringstream commands(script);
+    _status = _driver->run(commands, false);
+    const std::string trace = _trace.str();
+    const std::string fresh = trace.substr(_traceTaken);
+    _traceTaken = trace.size();
+    return fresh;
+}
+
+void DriverSession::show(Layer* layer) {
+    Scene* scene = Scene::create();
+    scene->addChild(layer);
+    Director::getInstance()->replaceScene(scene);
+}
+
+::testing::AssertionResult traceHasInOrder(const std::string& trace,
+                                           const std::vector<std::string>& expected) {
+    const std::vector<std::string> got = lines(trace);
+    size_t at = 0;
+    for (const std::string& want : expected) {
+        while (at < got.size() && !matches(got[at], want)) {
+            ++at;
+        }
+        if (at == got.size()) {
+            return ::testing::AssertionFailure()
+                   << "expected line not found in order: " << want << "\n--- trace ---\n"
+                   << trace;
+        }
+        ++at;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+std::string anyTime(const std::string& line) {
+    static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
+    return R"(re:-?[0-9]+\.[0-9]{3} )" + std::regex_replace(line, special, R"(\$&)");
+}
+
+int countTraceLines(const std::string& trace, const std::string& pattern) {
+    int count = 0;
+    for (const std::string& line : lines(trace)) {
+        count += matches(line, pattern) ? 1 : 0;
+    }
+    return count;
+}
+
+double timeOfTraceLine(const std::string& trace, const std::string& pattern) {
+    for (const std::string& line : lines(trace)) {
+        if (matches(line, pattern)) {
+            return std::strtod(line.c_str(), nullptr);
+        }
+    }
+    return -1;
+}

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DriverSession.h"
+#include "cocos2d.h"
+#include "scenes/GameOverScene.h"
+#include "state/GameState.h"
+
+USING_NS_CC;
+
+namespace {
+
+const char* const kReplace = "scene replace GameOverScene";
+const char* const kDeathCry = "audio effect sound/dead2.wav loop=0";
+// The menu sits at the window's centre: restart there, quit 40 below.
+const char* const kClickRestart = "click 240 320";
+const char* const kClickQuit = "click 240 280";
+
+class GameOver : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(session.launch());
+        session.run("frames 2");
+        session.show(GameOverScene::create());
+        entry = session.run("frames 1");
+        entered = timeOfTraceLine(entry, anyTime(kReplace));
+        ASSERT_GE(entered, 0) << entry;
+    }
+
+    GameOverScene* layer() const {
+        return dynamic_cast<GameOverScene*>(
+            Director::getInstance()->getRunningScene()->getChildren().front());
+    }
+
+    // The software renderer draws the two smoke emitters at tens of milliseconds a frame; tests of
+    // the gas's timing take them out so that ten seconds of game stay a few seconds of test.
+    void clearTheSmoke() {
+        std::vector<Node*> smoke;
+        for (Node* child : layer()->getChildren()) {
+            if (dynamic_cast<ParticleSystemQuad*>(child)) {
+                smoke.push_back(child);
+            }
+        }
+        ASSERT_EQ(smoke.size(), 2u);
+        for (Node* emitter : smoke) {
+            emitter->removeFromParent();
+        }
+    }
+
+    // Runs until the message and the items are there (step 50, about 10 s in).
+    std::string runToTheEnd() {
+        clearTheSmoke();
+        return session.run("wait 10.2\ndump");
+    }
+
+    DriverSession session;
+    std::string entry;
+    double entered = 0;
+};
+
+TEST_F(GameOver, StartsTheHissAndTheLoopingGasMusic) {
+    EXPECT_TRUE(
+        traceHasInOrder(entry, {anyTime("audio effect sound/gas_open.wav loop=0"),
+                                anyTime("audio music sound/gas.wav loop=1"), anyTime(kReplace)}));
+    EXPECT_TRUE(traceHasInOrder(
+        session.run("dump"),
+        {R"(re: +Sprite .* pos=\(240,320\) .*frame="mishi5.png".*)",
+         R"(re: +ParticleSystemQuad .* pos=\(145,511\) .*file="smoke3.plist".*)",
+         R"(re: +ParticleSystemQuad .* pos=\(330,473\) .*file="smoke3.plist".*)",
+         R"(re: +LayerColor tag=2 .* pos=\(0,0\) .* opacity=5 .*color=\(85,174,100\))"}));
+}
+
+TEST_F(GameOver, DeathCryOnceAtStep38) {
+    clearTheSmoke();
+    const std::string trace = session.run("wait 12");
+    ASSERT_EQ(countTraceLines(trace, anyTime(kDeathCry)), 1) << trace;
+    EXPECT_NEAR(timeOfTraceLine(trace, anyTime(kDeathCry)) - entered, 7.6, 0.05);
+}
+
+TEST_F(GameOver, MessageAndItemsAppearAtStep50WithTheVeilAt201) {
+    clearTheSmoke();
+    const std::string early = session.run("wait 9.8\ndump");
+    EXPECT_EQ(countTraceLines(early, "re: +Label .*"), 0);
+    EXPECT_EQ(countTraceLines(early, "re: +Menu .*"), 0);
+
+    const std::string trace = session.run("wait 0.4\ndump");
+    EXPECT_TRUE(traceHasInOrder(
+        trace,
+        {"re: +LayerColor tag=2 .* opacity=201 .*",
+         R"(re: +Label .* pos=\(240,320\) .* size=\(240,320\) .*text="生死乃兵家常事,大侠请从头再来" font="楷体" fontsize=34 .*)",
+         R"(re: +Menu .* pos=\(240,320\) .*)", R"(re: +MenuItemFont tag=10 .* pos=\(0,0\) .*)",
+         R"(re: +Label .*text="从头再来".*)", R"(re: +MenuItemFont tag=11 .* pos=\(0,-40\) .*)",
+         R"(re: +Label .*text="累觉不爱，放弃治疗".*)"}));
+
+    // No step after the last: the veil stays at 201 and nothing is added again.
+    const std::string later = session.run("wait 3\ndump");
+    EXPECT_EQ(countTraceLines(later, "re: +LayerColor tag=2 .* opacity=201 .*"), 1);
+    EXPECT_EQ(countTraceLines(later, "re: +Menu .*"), 1);
+    EXPECT_EQ(countTraceLines(later, anyTime(kDeathCry)), 0);
+}
+
+TEST_F(GameOver, ClicksDoNothingBeforeTheItemsAppear) {
+    clearTheSmoke();
+    const std::string trace =
+        session.run(std::string("wait 5\n") + kClickRestart + "\n" + kClickQuit + "\nwait 1");
+    EXPECT_EQ(countTraceLines(trace, anyTime("director end")), 0);
+    EXPECT_EQ(countTraceLines(trace, "re:.* audio music sound/startBG\\.wav.*"), 0);
+}
+
+TEST_F(GameOver, RestartResetsTheGameAndPlaysTheTitleMusicOnce) {
+    runToTheEnd();
+    GameState::timeLeft = -0.0996589f;
+    GameState::keyHidden = false;
+    GameState::letterInBed = false;
+    GameState::helpPending = false;
+    GameState::bagItems[0]->itemId = 502;
+
+    const std::string trace = session.run(std::string(kClickRestart) + "\nstate");
+    EXPECT_TRUE(
+        traceHasInOrder(trace, {anyTime("audio music sound/startBG.wav loop=0"),
+                                anyTime("state timeLeft=60 keyHidden=1 letterInBed=1 helpPending=1 "
+                                        "questions=162 storyLines=17 bag=0,0,0,0,0,0,0,0,0")}));
+    EXPECT_EQ(countTraceLines(trace, anyTime("director end")), 0);
+}
+
+TEST_F(GameOver, QuitEndsTheProgram) {
+    runToTheEnd();
+    const std::string trace = session.run(std::string(kClickQuit) + "\nwait 1\necho after");
+    EXPECT_TRUE(traceHasInOrder(trace, {anyTime("director end")}));
+    EXPECT_EQ(countTraceLines(trace, "re:.* scene .*"), 0);
+    // The driver stops with the game: nothing after the end runs.
+    EXPECT_EQ(countTraceLines(trace, anyTime("echo after")), 0);
+    EXPECT_EQ(session.lastStatus(), 0);
+}
+
+TEST_F(GameOver, OtherTagsDoNothing) {
+    MenuItemFont* stray = MenuItemFont::create("x");
+    stray->setTag(12);
+    const float before = GameState::timeLeft = 3;
+    layer()->menuCallback(stray);
+    EXPECT_EQ(GameState::timeLeft, before);
+    EXPECT_EQ(countTraceLines(session.run("frames 2"), "re:.* (audio|director|scene) .*"), 0);
+}
+
+}  // namespace

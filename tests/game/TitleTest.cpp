@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DriverSession.h"
+
+namespace {
+
+const char* const kOnward = "log HelloWorld: the name entry screen is not built yet";
+const char* const kBlood = "audio effect sound/blood.wav loop=0";
+
+TEST(Title, PressingStartTwiceGoesOnOnceTwoSecondsAfterTheFirstPress) {
+    DriverSession session;
+    ASSERT_TRUE(session.launch());
+    const std::string trace =
+        session.run("frames 2\nclick 240 128\nwait 0.5\nclick 240 128\nwait 5\n");
+
+    EXPECT_EQ(countTraceLines(trace, anyTime(kBlood)), 2);
+    ASSERT_EQ(countTraceLines(trace, anyTime(kOnward)), 1) << trace;
+    EXPECT_NEAR(timeOfTraceLine(trace, anyTime(kOnward)) - timeOfTraceLine(trace, anyTime(kBlood)),
+                2.0, 0.05);
+}
+
+TEST(Title, ClicksBesideTheButtonsDoNothing) {
+    DriverSession session;
+    ASSERT_TRUE(session.launch());
+    session.run("frames 2");
+    // The television, the title, just left of the start button, just above the close button.
+    const std::string trace =
+        session.run("click 240 320\nclick 240 560\nclick 129 128\nclick 458 45\nwait 3\nstate");
+    EXPECT_EQ(countTraceLines(trace, "re:.* (audio effect|log|director|scene) .*"), 0) << trace;
+    EXPECT_TRUE(traceHasInOrder(trace, {anyTime("state timeLeft=60 keyHidden=1 letterInBed=1 "
+                                                "helpPending=1 questions=162 storyLines=17 "
+                                                "bag=0,0,0,0,0,0,0,0,0")}));
+}
+
+}  // namespace
