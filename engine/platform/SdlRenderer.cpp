@@ -47,10 +47,11 @@ struct SdlRenderer::Frame {
     std::vector<SDL_Vertex> vertices;
 
     bool sameAs(const Frame& o) const {
+        // An empty vector may hold no buffer at all, and memcmp must not see a null pointer.
         return cleared == o.cleared && clearColor == o.clearColor && batches == o.batches &&
                vertices.size() == o.vertices.size() &&
-               std::memcmp(vertices.data(), o.vertices.data(),
-                           vertices.size() * sizeof(SDL_Vertex)) == 0;
+               (vertices.empty() || std::memcmp(vertices.data(), o.vertices.data(),
+                                                vertices.size() * sizeof(SDL_Vertex)) == 0);
     }
     void reset() {
         cleared = false;
