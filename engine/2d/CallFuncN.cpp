@@ -21,7 +21,10 @@ void CallFuncN::execute() {
     if (_functionN) {
         _functionN(_target);
     } else if (_selectorTarget && _selectorN) {
-        (_selectorTarget->*_selectorN)(_target);
+        // Through a local: GCC 12 with the address and undefined-behaviour sanitizers, optimising,
+        // breaks ->* applied directly to a member inherited from the base class.
+        Ref* selectorTarget = _selectorTarget;
+        (selectorTarget->*_selectorN)(_target);
     }
 }
 
