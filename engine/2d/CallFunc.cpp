@@ -11,11 +11,8 @@ CallFunc* CallFunc::create(const std::function<void()>& func) {
 
 CallFunc* CallFunc::create(Ref* selectorTarget, SEL_CallFunc selector) {
     auto* action = new CallFunc();
-    action->_selectorTarget = selectorTarget;
+    action->setSelectorTarget(selectorTarget);
     action->_selector = selector;
-    if (selectorTarget) {
-        selectorTarget->retain();
-    }
     action->autorelease();
     return action;
 }
@@ -26,7 +23,21 @@ CallFunc::~CallFunc() {
     }
 }
 
+void CallFunc::setSelectorTarget(Ref* selectorTarget) {
+    if (selectorTarget) {
+        selectorTarget->retain();
+    }
+    if (_selectorTarget) {
+        _selectorTarget->release();
+    }
+    _selectorTarget = selectorTarget;
+}
+
 void CallFunc::update(float) {
+    execute();
+}
+
+void CallFunc::execute() {
     if (_function) {
         _function();
     } else if (_selectorTarget && _selector) {

@@ -16,10 +16,18 @@ public:
     ~CallFunc() override;
 
     void update(float t) override;
+    // Makes the call (update's whole work).
+    virtual void execute();
+
+protected:
+    CallFunc() = default;
+    // Keeps the target alive until this action goes.
+    void setSelectorTarget(Ref* selectorTarget);
+
+    Ref* _selectorTarget = nullptr;  // retained
 
 private:
     std::function<void()> _function;
-    Ref* _selectorTarget = nullptr;
     SEL_CallFunc _selector = nullptr;
 };
 

@@ -4,33 +4,27 @@ namespace cocos2d {
 
 CallFuncN* CallFuncN::create(const std::function<void(Node*)>& func) {
     auto* action = new CallFuncN();
-    action->_function = func;
+    action->_functionN = func;
     action->autorelease();
     return action;
 }
 
 CallFuncN* CallFuncN::create(Ref* selectorTarget, SEL_CallFuncN selector) {
     auto* action = new CallFuncN();
-    action->_selectorTarget = selectorTarget;
-    action->_selector = selector;
-    if (selectorTarget) {
-        selectorTarget->retain();
-    }
+    action->setSelectorTarget(selectorTarget);
+    action->_selectorN = selector;
     action->autorelease();
     return action;
 }
 
-CallFuncN::~CallFuncN() {
-    if (_selectorTarget) {
-        _selectorTarget->release();
-    }
-}
-
-void CallFuncN::update(float) {
-    if (_function) {
-        _function(_target);
-    } else if (_selectorTarget && _selector) {
-        (_selectorTarget->*_selector)(_target);
+void CallFuncN::execute() {
+    if (_functionN) {
+        _functionN(_target);
+    } else if (_selectorTarget && _selectorN) {
+        // Through a local: GCC 12 with the address and undefined-behaviour sanitizers, optimising,
+        // breaks ->* applied directly to a member inherited from the base class.
+        Ref* selectorTarget = _selectorTarget;
+        (selectorTarget->*_selectorN)(_target);
     }
 }
 

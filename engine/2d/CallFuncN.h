@@ -4,23 +4,23 @@
 
 #include <functional>
 
-#include "2d/ActionInstant.h"
+#include "2d/CallFunc.h"
 
 namespace cocos2d {
 
-class CallFuncN : public ActionInstant {
+class CallFuncN : public CallFunc {
 public:
     static CallFuncN* create(const std::function<void(Node*)>& func);
     // The target is retained while the action lives; it may be any Ref the member tolerates.
     static CallFuncN* create(Ref* selectorTarget, SEL_CallFuncN selector);
-    ~CallFuncN() override;
 
-    void update(float t) override;
+    void execute() override;
 
 private:
-    std::function<void(Node*)> _function;
-    Ref* _selectorTarget = nullptr;
-    SEL_CallFuncN _selector = nullptr;
+    CallFuncN() = default;
+
+    std::function<void(Node*)> _functionN;
+    SEL_CallFuncN _selectorN = nullptr;
 };
 
 }  // namespace cocos2d

@@ -1,10 +1,14 @@
-// A window-sized node for one screen; it draws nothing and does not block input.
-// Leaves out the built-in touch, accelerometer and keypad handlers (setTouchEnabled & co.).
+// A window-sized node for one screen; it draws nothing and does not block input until a subclass
+// listens to touches. Leaves out setTouchEnabled & co. (a subclass calls
+// addSwallowingTouchListener), the accelerometer and the keypad handlers.
 #pragma once
 
 #include "2d/Node.h"
 
 namespace cocos2d {
+
+class Event;
+class Touch;
 
 class Layer : public Node {
 public:
@@ -13,6 +17,15 @@ public:
 
 protected:
     Layer();
+
+    // One-by-one touches reach the onTouch* members below, at this node's scene-graph priority;
+    // a touch the layer claims goes no further. Call once, from init.
+    void addSwallowingTouchListener();
+    // A layer claims no touch unless a subclass says otherwise.
+    virtual bool onTouchBegan(Touch* touch, Event* event);
+    virtual void onTouchMoved(Touch* touch, Event* event);
+    virtual void onTouchEnded(Touch* touch, Event* event);
+    virtual void onTouchCancelled(Touch* touch, Event* event);
 };
 
 }  // namespace cocos2d

@@ -42,22 +42,12 @@ void LayerColor::draw(Renderer* renderer, const AffineTransform& nodeToWorld) {
     if (!renderer || _displayedOpacity == 0) {
         return;
     }
-    const Color4B colour(_displayedColor, _displayedOpacity);
-    const float w = _contentSize.width;
-    const float h = _contentSize.height;
-    const Vec2 corners[4] = {Vec2(0, 0), Vec2(w, 0), Vec2(w, h), Vec2(0, h)};
-    V2F_C4B_T2F quad[4];
-    for (int i = 0; i < 4; ++i) {
-        quad[i].vertices = PointApplyAffineTransform(corners[i], nodeToWorld);
-        quad[i].colors = colour;
-    }
-    const V2F_C4B_T2F triangles[6] = {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]};
-    renderer->drawTriangles(nullptr, triangles, 6, BlendFunc::ALPHA_NON_PREMULTIPLIED);
+    renderer->drawSolidRect(Rect(0, 0, _contentSize.width, _contentSize.height), nodeToWorld,
+                            Color4B(_displayedColor, _displayedOpacity));
 }
 
 void LayerColor::appendDumpFields(std::string& out) const {
-    out += " color=(" + std::to_string(_realColor.r) + "," + std::to_string(_realColor.g) + "," +
-           std::to_string(_realColor.b) + ")";
+    out += " color=" + dump::color(_realColor);
 }
 
 }  // namespace cocos2d

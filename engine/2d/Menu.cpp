@@ -4,8 +4,6 @@
 
 #include "2d/MenuItem.h"
 #include "base/Director.h"
-#include "base/EventDispatcher.h"
-#include "base/EventListenerTouchOneByOne.h"
 #include "base/Touch.h"
 
 namespace cocos2d {
@@ -58,17 +56,7 @@ bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
     setCascadeColorEnabled(true);
     setCascadeOpacityEnabled(true);
 
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](Touch* touch, Event* event) {
-        return onTouchBegan(touch, event);
-    };
-    listener->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
-    listener->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
-    listener->onTouchCancelled = [this](Touch* touch, Event* event) {
-        onTouchCancelled(touch, event);
-    };
-    _eventDispatcher->addEventListenerWithSceneGraphPriority(listener, this);
+    addSwallowingTouchListener();
     return true;
 }
 

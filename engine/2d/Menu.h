@@ -35,10 +35,10 @@ protected:
     Menu() = default;
     bool initWithArray(const std::vector<MenuItem*>& items);
 
-    bool onTouchBegan(Touch* touch, Event* event);
-    void onTouchMoved(Touch* touch, Event* event);
-    void onTouchEnded(Touch* touch, Event* event);
-    void onTouchCancelled(Touch* touch, Event* event);
+    bool onTouchBegan(Touch* touch, Event* event) override;
+    void onTouchMoved(Touch* touch, Event* event) override;
+    void onTouchEnded(Touch* touch, Event* event) override;
+    void onTouchCancelled(Touch* touch, Event* event) override;
     // The top-most visible, enabled item whose rectangle holds the touch (edges included).
     MenuItem* getItemForTouch(Touch* touch) const;
 

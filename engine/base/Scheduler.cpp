@@ -213,23 +213,20 @@ void Scheduler::unscheduleAll() {
 }
 
 void Scheduler::pauseTarget(void* target) {
-    if (TimerTarget* entry = findTarget(target)) {
-        entry->paused = true;
-    }
-    for (const auto& entry : _updates) {
-        if (entry->target == target) {
-            entry->paused = true;
-        }
-    }
+    setTargetPaused(target, true);
 }
 
 void Scheduler::resumeTarget(void* target) {
+    setTargetPaused(target, false);
+}
+
+void Scheduler::setTargetPaused(void* target, bool paused) {
     if (TimerTarget* entry = findTarget(target)) {
-        entry->paused = false;
+        entry->paused = paused;
     }
     for (const auto& entry : _updates) {
         if (entry->target == target) {
-            entry->paused = false;
+            entry->paused = paused;
         }
     }
 }

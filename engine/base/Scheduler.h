@@ -63,6 +63,8 @@ private:
     struct UpdateEntry;
 
     TimerTarget* findTarget(void* target) const;
+    // Timers and update alike.
+    void setTargetPaused(void* target, bool paused);
     Timer* findTimer(TimerTarget* entry, SEL_SCHEDULE selector, const std::string& key) const;
     void addTimer(void* target, std::unique_ptr<Timer> timer, bool paused);
     void removeTimer(TimerTarget* entry, Timer* timer);

@@ -1,7 +1,5 @@
 #include "extension/Control.h"
 
-#include "base/EventDispatcher.h"
-#include "base/EventListenerTouchOneByOne.h"
 #include "base/Touch.h"
 
 namespace cocos2d {
@@ -28,17 +26,7 @@ bool Control::init() {
     setEnabled(true);
     setSelected(false);
     setHighlighted(false);
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](Touch* touch, Event* event) {
-        return onTouchBegan(touch, event);
-    };
-    listener->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
-    listener->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
-    listener->onTouchCancelled = [this](Touch* touch, Event* event) {
-        onTouchCancelled(touch, event);
-    };
-    _eventDispatcher->addEventListenerWithSceneGraphPriority(listener, this);
+    addSwallowingTouchListener();
     return true;
 }
 
@@ -94,16 +82,6 @@ bool Control::hasVisibleParents() const {
     }
     return true;
 }
-
-bool Control::onTouchBegan(Touch*, Event*) {
-    return false;
-}
-
-void Control::onTouchMoved(Touch*, Event*) {}
-
-void Control::onTouchEnded(Touch*, Event*) {}
-
-void Control::onTouchCancelled(Touch*, Event*) {}
 
 }  // namespace extension
 }  // namespace cocos2d

@@ -55,11 +55,6 @@ public:
 protected:
     Control() = default;
 
-    virtual bool onTouchBegan(Touch* touch, Event* event);
-    virtual void onTouchMoved(Touch* touch, Event* event);
-    virtual void onTouchEnded(Touch* touch, Event* event);
-    virtual void onTouchCancelled(Touch* touch, Event* event);
-
     bool _enabled = false;
     bool _selected = false;
     bool _highlighted = false;

@@ -292,16 +292,8 @@ void EditBox::draw(Renderer* renderer, const AffineTransform& nodeToWorld) {
     const float height = _label->getSystemFontSize();
     const float x = kTextInset + _label->getContentSize().width;
     const float y = _contentSize.height / 2 - height / 2;
-    const Vec2 corners[4] = {Vec2(x, y), Vec2(x + kCaretWidth, y),
-                             Vec2(x + kCaretWidth, y + height), Vec2(x, y + height)};
-    const Color4B colour(_label->getDisplayedColor(), _displayedOpacity);
-    V2F_C4B_T2F quad[4];
-    for (int i = 0; i < 4; ++i) {
-        quad[i].vertices = PointApplyAffineTransform(corners[i], nodeToWorld);
-        quad[i].colors = colour;
-    }
-    const V2F_C4B_T2F triangles[6] = {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]};
-    renderer->drawTriangles(nullptr, triangles, 6, BlendFunc::ALPHA_NON_PREMULTIPLIED);
+    renderer->drawSolidRect(Rect(x, y, kCaretWidth, height), nodeToWorld,
+                            Color4B(_label->getDisplayedColor(), _displayedOpacity));
 }
 
 void EditBox::appendDumpFields(std::string& out) const {

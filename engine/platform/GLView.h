@@ -46,7 +46,7 @@ public:
     bool isIMEKeyboardOpen() const { return _imeOpen; }
     // The text field being typed into, in view coordinates (origin bottom-left, y up).
     void setIMEInputRect(const Rect& rect);
-    // Writes the last drawn frame as a PNG; false (and a log line) on failure.
+    // Writes the last presented frame as a PNG; false (and a log line) on failure.
     bool saveFrame(const std::string& path) const;
 
     // --- the input path; points are window pixels from the top-left

@@ -30,6 +30,8 @@ std::unique_ptr<HeadlessBackend> HeadlessBackend::create(int width, int height) 
         return nullptr;
     }
     backend->_renderer = std::make_unique<SdlRenderer>(renderer, height);
+    // Rasterising in software is most of a frame's cost, and only a saved frame is ever seen.
+    backend->_renderer->setDrawOnDemand(true);
     return backend;
 }
 
@@ -50,6 +52,7 @@ void HeadlessBackend::pumpEvents(GLView&, double timeout) {
 }
 
 bool HeadlessBackend::savePng(const std::string& path) const {
+    _renderer->drawKeptFrame();
     if (IMG_SavePNG(_surface.get(), path.c_str()) != 0) {
         log("HeadlessBackend: cannot write %s: %s", path.c_str(), SDL_GetError());
         return false;

@@ -1,6 +1,6 @@
 // The view's backend without a display: an SDL software renderer drawing into a memory surface
-// that can be saved as PNG. No platform events (the driver and the tests feed input directly);
-// waiting for events just sleeps.
+// that can be saved as PNG; a frame is rasterised only when it is saved. No platform events (the
+// driver and the tests feed input directly); waiting for events just sleeps.
 #pragma once
 
 #include <memory>

@@ -18,7 +18,6 @@ public:
     ~TextureHandle() override {
         if (owner) {
             owner->forget(this);
-            SDL_DestroyTexture(texture);
         }
     }
 
@@ -36,6 +35,10 @@ struct SdlRenderer::Frame {
         BlendFunc blend;
         size_t first;
         size_t count;
+        // Set at present: the uploaded copy, which outlives the texture while the frame is kept.
+        SDL_Texture* sdlTexture = nullptr;
+        int width = 0;
+        int height = 0;
         bool operator==(const Batch& o) const {
             return texture == o.texture && version == o.version && blend == o.blend &&
                    first == o.first && count == o.count;
@@ -47,10 +50,19 @@ struct SdlRenderer::Frame {
     std::vector<SDL_Vertex> vertices;
 
     bool sameAs(const Frame& o) const {
+        // An empty vector may hold no buffer at all, and memcmp must not see a null pointer.
         return cleared == o.cleared && clearColor == o.clearColor && batches == o.batches &&
                vertices.size() == o.vertices.size() &&
-               std::memcmp(vertices.data(), o.vertices.data(),
-                           vertices.size() * sizeof(SDL_Vertex)) == 0;
+               (vertices.empty() || std::memcmp(vertices.data(), o.vertices.data(),
+                                                vertices.size() * sizeof(SDL_Vertex)) == 0);
+    }
+    bool draws(const SDL_Texture* texture) const {
+        for (const Batch& batch : batches) {
+            if (batch.sdlTexture == texture) {
+                return true;
+            }
+        }
+        return false;
     }
     void reset() {
         cleared = false;
@@ -67,7 +79,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int height)
     : _renderer(renderer),
       _height(height),
       _frame(std::make_unique<Frame>()),
-      _lastSent(std::make_unique<Frame>()) {}
+      _last(std::make_unique<Frame>()) {}
 
 SdlRenderer::~SdlRenderer() {
     // SDL frees a renderer's textures with it; the handles must not free them again.
@@ -75,6 +87,16 @@ SdlRenderer::~SdlRenderer() {
         SDL_DestroyTexture(handle->texture);
         handle->owner = nullptr;
         handle->texture = nullptr;
+    }
+    dropKeptFrame();
+}
+
+void SdlRenderer::forget(TextureHandle* handle) {
+    _handles.erase(handle);
+    if (_kept && _last->draws(handle->texture)) {
+        _orphans.push_back(handle->texture);
+    } else {
+        SDL_DestroyTexture(handle->texture);
     }
 }
 
@@ -84,7 +106,7 @@ void SdlRenderer::clear(const Color4B& color) {
     _frame->clearColor = color;
 }
 
-SDL_Texture* SdlRenderer::upload(Texture2D* texture) {
+SdlRenderer::TextureHandle* SdlRenderer::upload(Texture2D* texture) {
     auto* handle = dynamic_cast<TextureHandle*>(texture->getHandle());
     if (handle && handle->owner != this) {
         handle = nullptr;
@@ -108,7 +130,19 @@ SDL_Texture* SdlRenderer::upload(Texture2D* texture) {
         SDL_UpdateTexture(handle->texture, nullptr, texture->getData(), w * 4);
         handle->version = texture->getVersion();
     }
-    return handle->texture;
+    return handle;
+}
+
+void SdlRenderer::resolve(Frame& frame) {
+    for (Frame::Batch& batch : frame.batches) {
+        if (!batch.texture) {
+            continue;
+        }
+        const TextureHandle* handle = upload(batch.texture);
+        batch.sdlTexture = handle ? handle->texture : nullptr;
+        batch.width = handle ? handle->width : 0;
+        batch.height = handle ? handle->height : 0;
+    }
 }
 
 namespace {
@@ -193,12 +227,9 @@ void SdlRenderer::send(const Frame& frame) {
         SDL_RenderClear(r);
     }
     for (const Frame::Batch& batch : frame.batches) {
-        SDL_Texture* sdlTexture = nullptr;
-        if (batch.texture) {
-            sdlTexture = upload(batch.texture);
-            if (!sdlTexture) {
-                continue;
-            }
+        SDL_Texture* sdlTexture = batch.sdlTexture;
+        if (batch.texture && !sdlTexture) {
+            continue;
         }
         const BlendFunc& blend = batch.blend;
         SDL_BlendMode mode = nearestBuiltIn(blend);
@@ -220,8 +251,7 @@ void SdlRenderer::send(const Frame& frame) {
         const SDL_Vertex* vertices = frame.vertices.data() + batch.first;
         TexturedRect rect;
         if (sdlTexture &&
-            rect.initWithTriangles(vertices, batch.count, batch.texture->getPixelsWide(),
-                                   batch.texture->getPixelsHigh())) {
+            rect.initWithTriangles(vertices, batch.count, batch.width, batch.height)) {
             copy(sdlTexture, rect);
         } else {
             SDL_RenderGeometry(r, sdlTexture, vertices, static_cast<int>(batch.count), nullptr, 0);
@@ -231,12 +261,32 @@ void SdlRenderer::send(const Frame& frame) {
 }
 
 void SdlRenderer::present() {
-    if (!(_skipUnchanged && !_invalid && _frame->sameAs(*_lastSent))) {
+    dropKeptFrame();
+    if (_drawOnDemand) {
+        resolve(*_frame);
+        _kept = true;
+    } else if (!(_skipUnchanged && !_invalid && _frame->sameAs(*_last))) {
+        resolve(*_frame);
         send(*_frame);
         _invalid = false;
     }
-    std::swap(_frame, _lastSent);
+    std::swap(_frame, _last);
     _frame->reset();
+}
+
+void SdlRenderer::drawKeptFrame() {
+    if (_kept) {
+        send(*_last);
+        dropKeptFrame();
+    }
+}
+
+void SdlRenderer::dropKeptFrame() {
+    _kept = false;
+    for (SDL_Texture* texture : _orphans) {
+        SDL_DestroyTexture(texture);
+    }
+    _orphans.clear();
 }
 
 }  // namespace cocos2d

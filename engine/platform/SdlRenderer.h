@@ -1,13 +1,15 @@
 // Renderer on SDL_RenderGeometry, shared by the window and the headless backend. A frame's
 // draws are collected and sent at present(); a window may skip a frame identical to the last
-// one, so an idle screen costs next to nothing. Textures are uploaded on first use and again
-// when their version changes. An upright textured rectangle is copied, not rasterised.
+// one, so an idle screen costs next to nothing; a headless surface keeps the frame and draws it
+// only when someone looks. Textures are uploaded at present(), on first use and again when their
+// version changes. An upright textured rectangle is copied, not rasterised.
 // [x] solid and textured triangles  [x] straight alpha, additive, premultiplied (custom blend
 // where the SDL renderer supports it, else the nearest built-in)  [ ] scissor, render targets
 #pragma once
 
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "renderer/Renderer.h"
 
@@ -33,28 +35,43 @@ public:
     void setSkipUnchangedFrames(bool skip) { _skipUnchanged = skip; }
     // The next frame is sent even if unchanged (the window was uncovered or restored).
     void invalidate() { _invalid = true; }
+    // present() keeps the frame, textures uploaded, instead of drawing it: a surface nobody
+    // reads between frames needs no rasterising. drawKeptFrame() draws it when it is read.
+    void setDrawOnDemand(bool onDemand) { _drawOnDemand = onDemand; }
+    // Draws the last presented frame if it was kept back; the target then shows it.
+    void drawKeptFrame();
 
     class TextureHandle;
-    // A texture's handle leaves the renderer's list when the texture goes.
-    void forget(TextureHandle* handle) { _handles.erase(handle); }
+    // A texture's handle leaves the renderer's list when the texture goes; its SDL texture
+    // stays until the kept frame no longer needs it.
+    void forget(TextureHandle* handle);
 
 private:
     struct RendererDeleter {
         void operator()(SDL_Renderer* renderer) const;
     };
     struct Frame;
-    SDL_Texture* upload(Texture2D* texture);
+    TextureHandle* upload(Texture2D* texture);
+    // Uploads the frame's textures and notes their SDL textures in its batches.
+    void resolve(Frame& frame);
     // An upright textured rectangle, copied rather than rasterised.
     void copy(SDL_Texture* texture, const TexturedRect& rect);
     void send(const Frame& frame);
+    // Gives up the kept frame and the SDL textures only it still needed.
+    void dropKeptFrame();
 
     std::unique_ptr<SDL_Renderer, RendererDeleter> _renderer;
     int _height;
     std::set<TextureHandle*> _handles;  // weak: owned by their textures
     std::unique_ptr<Frame> _frame;
-    std::unique_ptr<Frame> _lastSent;
+    // The previous frame: what the window shows, or the frame kept for drawing on demand.
+    std::unique_ptr<Frame> _last;
+    // SDL textures of textures already gone that the kept frame still draws.
+    std::vector<SDL_Texture*> _orphans;
     bool _skipUnchanged = false;
     bool _invalid = true;
+    bool _drawOnDemand = false;
+    bool _kept = false;
 };
 
 }  // namespace cocos2d

@@ -9,6 +9,7 @@
 
 namespace cocos2d {
 
+struct AffineTransform;
 class Texture2D;
 
 class Renderer {
@@ -21,6 +22,9 @@ public:
     // with v down the image rows; colours are straight alpha.
     virtual void drawTriangles(Texture2D* texture, const V2F_C4B_T2F* vertices, size_t count,
                                BlendFunc blend) = 0;
+    // A rectangle in a node's own space, filled with one colour (straight alpha) after the
+    // node-to-world transform: colour layers, carets.
+    void drawSolidRect(const Rect& rect, const AffineTransform& nodeToWorld, const Color4B& color);
     // Shows the frame (window) or keeps it for reading (headless).
     virtual void present() = 0;
 };

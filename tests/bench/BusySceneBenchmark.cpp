@@ -2,7 +2,9 @@
 // two smoke emitters, a text re-rendered every tick) through the engine, next to a plain SDL
 // program drawing the same pictures with the same software renderer and the same textures.
 // Both render their text through Device::getTextureDataForText, so the comparison is of
-// everything else: scene graph, actions-free update, particles and drawing.
+// everything else: scene graph, actions-free update, particles and drawing. The engine's frame is
+// measured drawn (drawn:1, the comparison) and as the driver runs it (drawn:0: the headless view
+// rasterises only the frames a shot reads).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -16,6 +18,7 @@
 
 #include "cocos2d.h"
 #include "platform/Device.h"
+#include "platform/SdlRenderer.h"
 
 using namespace cocos2d;
 
@@ -54,8 +57,10 @@ const Vec2 kSmokeAt[2] = {Vec2(145, 511), Vec2(330, 473)};
 
 void EngineBusyFrame(benchmark::State& state) {
     enterResources();
+    const bool drawn = state.range(0) != 0;
     Director* director = Director::getInstance();
     director->setOpenGLView(GLView::createHeadless(Size(480, 640)));
+    auto* renderer = static_cast<SdlRenderer*>(director->getRenderer());
     director->setAnimationInterval(1.0 / 45);
     SpriteFrameCache::getInstance()->addSpriteFramesWithFile("PicLib.plist", "PicLib.picture");
 
@@ -89,6 +94,9 @@ void EngineBusyFrame(benchmark::State& state) {
         text->setTextureRect(
             Rect(0, 0, static_cast<float>(image.width), static_cast<float>(image.height)));
         director->mainLoop(kFrame);
+        if (drawn) {
+            renderer->drawKeptFrame();
+        }
     };
     // Smoke in full flow before measuring.
     for (int i = 0; i < 400; ++i) {
@@ -101,7 +109,7 @@ void EngineBusyFrame(benchmark::State& state) {
     Director::destroyInstance();
     AutoreleasePool::getInstance()->clear();
 }
-BENCHMARK(EngineBusyFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EngineBusyFrame)->ArgName("drawn")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // --- the plain SDL program
 

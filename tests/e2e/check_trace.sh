@@ -4,15 +4,22 @@
 # EXPECT: one line per expected trace line; blank lines and lines starting with '#' are skipped.
 # A line is matched exactly, unless it starts with 're:', then the rest is an extended regex
 # that must match the whole trace line. Lines between matches may be anything.
+# A script that runs through writes nothing to standard error.
 set -u
 driver=$1 script=$2 expect=$3
 trace=$(mktemp)
-trap 'rm -f "$trace"' EXIT
-"$driver" "$script" >"$trace"
+errors=$(mktemp)
+trap 'rm -f "$trace" "$errors"' EXIT
+"$driver" "$script" >"$trace" 2>"$errors"
 status=$?
 if [ "$status" -ne 0 ]; then
     echo "driver exited with status $status; trace:" >&2
-    cat "$trace" >&2
+    cat "$trace" "$errors" >&2
+    exit 1
+fi
+if [ -s "$errors" ]; then
+    echo "driver wrote to standard error:" >&2
+    cat "$errors" >&2
     exit 1
 fi
 line_no=0

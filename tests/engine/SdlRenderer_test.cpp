@@ -72,3 +72,50 @@ TEST_F(SdlRendererTest, TextureChangedInPlace_CountsAsAChangedFrame) {
     renderer.reset();
     texture->release();
 }
+
+// The headless renderer keeps each frame and rasterises it only when the picture is read.
+class SdlRendererOnDemandTest : public SdlRendererTest {
+protected:
+    void SetUp() override {
+        SdlRendererTest::SetUp();
+        renderer->setSkipUnchangedFrames(false);
+        renderer->setDrawOnDemand(true);
+    }
+    static Texture2D* onePixel(unsigned char red) {
+        const unsigned char pixel[] = {red, 0, 0, 255};
+        auto* texture = new Texture2D();
+        texture->initWithData(pixel, 1, 1);
+        return texture;
+    }
+};
+
+TEST_F(SdlRendererOnDemandTest, PresentedFrame_ReachesTheTargetOnlyWhenDrawn) {
+    scribble();
+    frame(Color4B(200, 0, 0, 255));
+    frame(Color4B(120, 0, 0, 255));
+    EXPECT_EQ(red(), 1);
+    renderer->drawKeptFrame();
+    EXPECT_EQ(red(), 120);
+}
+
+TEST_F(SdlRendererOnDemandTest, KeptFrame_StillDrawsATextureFreedSincePresent) {
+    Texture2D* texture = onePixel(70);
+    frame(Color4B::BLACK, texture);
+    texture->release();
+    renderer->drawKeptFrame();
+    EXPECT_EQ(red(), 70);
+}
+
+TEST_F(SdlRendererOnDemandTest, KeptFrame_ShowsThePixelsATextureHadAtPresent) {
+    Texture2D* texture = onePixel(50);
+    frame(Color4B::BLACK, texture);
+    const unsigned char later[] = {90, 0, 0, 255, 90, 0, 0, 255};
+    texture->updateWithData(later, 2, 1);
+    renderer->drawKeptFrame();
+    EXPECT_EQ(red(), 50);
+    frame(Color4B::BLACK, texture);
+    renderer->drawKeptFrame();
+    EXPECT_EQ(red(), 90);
+    renderer.reset();
+    texture->release();
+}

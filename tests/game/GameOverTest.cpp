@@ -34,24 +34,8 @@ protected:
             Director::getInstance()->getRunningScene()->getChildren().front());
     }
 
-    // The software renderer draws the two smoke emitters at tens of milliseconds a frame; tests of
-    // the gas's timing take them out so that ten seconds of game stay a few seconds of test.
-    void clearTheSmoke() {
-        std::vector<Node*> smoke;
-        for (Node* child : layer()->getChildren()) {
-            if (dynamic_cast<ParticleSystemQuad*>(child)) {
-                smoke.push_back(child);
-            }
-        }
-        ASSERT_EQ(smoke.size(), 2u);
-        for (Node* emitter : smoke) {
-            emitter->removeFromParent();
-        }
-    }
-
     // Runs until the message and the items are there (step 50, about 10 s in).
     std::string runToTheEnd() {
-        clearTheSmoke();
         return session.run("wait 10.2\ndump");
     }
 
@@ -73,14 +57,12 @@ TEST_F(GameOver, StartsTheHissAndTheLoopingGasMusic) {
 }
 
 TEST_F(GameOver, DeathCryOnceAtStep38) {
-    clearTheSmoke();
     const std::string trace = session.run("wait 12");
     ASSERT_EQ(countTraceLines(trace, anyTime(kDeathCry)), 1) << trace;
     EXPECT_NEAR(timeOfTraceLine(trace, anyTime(kDeathCry)) - entered, 7.6, 0.05);
 }
 
 TEST_F(GameOver, MessageAndItemsAppearAtStep50WithTheVeilAt201) {
-    clearTheSmoke();
     const std::string early = session.run("wait 9.8\ndump");
     EXPECT_EQ(countTraceLines(early, "re: +Label .*"), 0);
     EXPECT_EQ(countTraceLines(early, "re: +Menu .*"), 0);
@@ -102,7 +84,6 @@ TEST_F(GameOver, MessageAndItemsAppearAtStep50WithTheVeilAt201) {
 }
 
 TEST_F(GameOver, ClicksDoNothingBeforeTheItemsAppear) {
-    clearTheSmoke();
     const std::string trace =
         session.run(std::string("wait 5\n") + kClickRestart + "\n" + kClickQuit + "\nwait 1");
     EXPECT_EQ(countTraceLines(trace, anyTime("director end")), 0);

@@ -1,6 +1,7 @@
 // gasroom-driver: the game headless, with a simulated clock, scripted input and a trace.
 // Usage: gasroom-driver [--resources DIR] SCRIPT|-
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -15,6 +16,10 @@
 USING_NS_CC;
 
 int main(int argc, char** argv) {
+    // No display and no sound card, whatever the caller's environment asks for: a real audio
+    // driver would write its complaints to standard error and a missing device to the trace.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::string resources = GASROOM_SOURCE_RESOURCES;
     std::string scriptPath;
     for (int i = 1; i < argc; ++i) {
