@@ -93,18 +93,18 @@ voiced() {
 
 # A death cry: a strangled scream, a fit of coughs, a gasp and a last groan.
 build_dead2() {
-    local d="$tmp/dead2" i=0 coughs=() spec
+    local d="$tmp/dead2" i=0 coughs=() cue
     mkdir -p "$d"
     voiced "$d/cry_v.wav" 1.3 380 220 850 1250
     fx "$d/cry_v.wav" "$d/cry_r.wav" overdrive 10 tremolo 6 15 fade q 0.08 1.3 0.5
     sx "$d/cry_n.wav" synth 1.3 pinknoise gain -20 bandpass 1500 1q fade q 0.08 1.3 0.5
     mixv "$d/cry.wav" 0.8 "$d/cry_r.wav" 0.3 "$d/cry_n.wav"
     # Start time and pitch of each cough.
-    for spec in 1.55:150 1.85:135 2.2:160 2.95:128 3.25:120; do
-        voiced "$d/cv$i.wav" 0.22 "${spec#*:}" "$((${spec#*:} - 20))" 500 1500
+    for cue in 1.55:150 1.85:135 2.2:160 2.95:128 3.25:120; do
+        voiced "$d/cv$i.wav" 0.22 "${cue#*:}" "$((${cue#*:} - 20))" 500 1500
         sx "$d/cn$i.wav" synth 0.22 whitenoise gain -8 bandpass 600 0.7q
         mixv "$d/c$i.wav" 0.6 "$d/cv$i.wav" 0.5 "$d/cn$i.wav"
-        fx "$d/c$i.wav" "$d/ce$i.wav" fade q 0.01 0.22 0.18 pad "${spec%%:*}"
+        fx "$d/c$i.wav" "$d/ce$i.wav" fade q 0.01 0.22 0.18 pad "${cue%%:*}"
         coughs+=(1.4 "$d/ce$i.wav")
         i=$((i + 1))
     done
@@ -118,11 +118,11 @@ build_dead2() {
 
 # A metal valve clanks open and gas bursts in with a rush that then settles.
 build_gas_open() {
-    local d="$tmp/gas_open" parts=() i=0 spec
+    local d="$tmp/gas_open" parts=() i=0 cue
     mkdir -p "$d"
     # Frequency and decay of each ringing partial of the clank.
-    for spec in 523:0.4 1187:0.3 2093:0.2 3350:0.15; do
-        sx "$d/k$i.wav" synth "${spec#*:}" sine "${spec%%:*}" fade l 0.001 "${spec#*:}" "${spec#*:}"
+    for cue in 523:0.4 1187:0.3 2093:0.2 3350:0.15; do
+        sx "$d/k$i.wav" synth "${cue#*:}" sine "${cue%%:*}" fade l 0.001 "${cue#*:}" "${cue#*:}"
         parts+=(0.25 "$d/k$i.wav")
         i=$((i + 1))
     done
@@ -140,12 +140,12 @@ build_gas_open() {
 
 # Clothes rustling: grains of band-passed noise of varying colour, with a soft fabric thump.
 build_yifu() {
-    local d="$tmp/yifu" grains=() i=0 spec start len centre level
+    local d="$tmp/yifu" grains=() i=0 cue start len centre level
     mkdir -p "$d"
     # Start, length, centre frequency and level in dB of each grain.
-    for spec in 0:0.25:2200:-2 0.18:0.12:3400:-6 0.35:0.3:1800:0 0.6:0.1:4000:-8 \
+    for cue in 0:0.25:2200:-2 0.18:0.12:3400:-6 0.35:0.3:1800:0 0.6:0.1:4000:-8 \
         0.72:0.22:2600:-3 0.95:0.4:2000:-1 1.3:0.15:3000:-7 1.45:0.25:2400:-4; do
-        IFS=: read -r start len centre level <<<"$spec"
+        IFS=: read -r start len centre level <<<"$cue"
         sx "$d/g$i.wav" synth "$len" whitenoise gain -12 bandpass "$centre" 0.8q tremolo 25 30 \
             gain "$level" fade h 0.03 "$len" 0.06 pad "$start"
         grains+=(0.5 "$d/g$i.wav")
