@@ -53,13 +53,13 @@ def variant_css(opts):
     return "\n".join(rules)
 
 
-def render(name, spec, src_dir, work):
-    svg_path = os.path.join(src_dir, spec["svg"])
+def render(name, frame_def, src_dir, work):
+    svg_path = os.path.join(src_dir, frame_def["svg"])
     with open(svg_path, encoding="utf-8") as f:
         svg = f.read()
-    if "view" in spec:
+    if "view" in frame_def:
         # A variant may look at part of the drawing: the same scene seen closer.
-        box = spec["view"].replace(",", " ")
+        box = frame_def["view"].replace(",", " ")
         svg, n = re.subn(r'viewBox="[^"]*"', f'viewBox="{box}"', svg, count=1)
         if n != 1:
             sys.exit(f"{svg_path}: no viewBox to replace for render {name}")
@@ -68,13 +68,13 @@ def render(name, spec, src_dir, work):
         f.write(svg)
     css_path = os.path.join(work, f"{name}.css")
     with open(css_path, "w", encoding="utf-8") as f:
-        f.write(variant_css(spec))
+        f.write(variant_css(frame_def))
     out = os.path.join(work, f"{name}.png")
-    subprocess.run(["rsvg-convert", "-w", str(spec["w"]), "-h", str(spec["h"]), "-s", css_path,
+    subprocess.run(["rsvg-convert", "-w", str(frame_def["w"]), "-h", str(frame_def["h"]), "-s", css_path,
                     "-o", out, tmp_svg], check=True)
     im = Image.open(out).convert("RGBA")
-    if im.size != (spec["w"], spec["h"]):
-        sys.exit(f"render {name}: got {im.size}, wanted {spec['w']}x{spec['h']}")
+    if im.size != (frame_def["w"], frame_def["h"]):
+        sys.exit(f"render {name}: got {im.size}, wanted {frame_def['w']}x{frame_def['h']}")
     return im
 
 
@@ -187,7 +187,7 @@ def main():
     a = ap.parse_args()
     renders, frames = parse_table(os.path.join(a.pictures, "frames.txt"))
     os.makedirs(a.frames, exist_ok=True)
-    done = {name: render(name, spec, a.pictures, a.work) for name, spec in sorted(renders.items())}
+    done = {name: render(name, frame_def, a.pictures, a.work) for name, frame_def in sorted(renders.items())}
     images = {}
     for fr in frames:
         if fr["name"] in images:
