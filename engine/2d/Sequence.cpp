@@ -1,8 +1,7 @@
 #include "2d/Sequence.h"
 
-#include <cstdarg>
-
 #include "2d/ActionInstant.h"
+#include "2d/ActionPairs.h"
 #include "base/Log.h"
 #include "base/Macros.h"
 
@@ -42,15 +41,8 @@ Sequence* Sequence::create(FiniteTimeAction* action1, ...) {
     }
     va_list args;
     va_start(args, action1);
-    FiniteTimeAction* result = action1;
-    FiniteTimeAction* next = va_arg(args, FiniteTimeAction*);
-    if (!next) {
-        result = createWithTwoActions(action1, NoOpInstant::create());
-    }
-    while (next) {
-        result = createWithTwoActions(result, next);
-        next = va_arg(args, FiniteTimeAction*);
-    }
+    FiniteTimeAction* result = foldActionPairs(action1, args, &Sequence::createWithTwoActions,
+                                               [] { return NoOpInstant::create(); });
     va_end(args);
     return static_cast<Sequence*>(result);
 }

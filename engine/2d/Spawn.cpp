@@ -1,7 +1,6 @@
 #include "2d/Spawn.h"
 
-#include <cstdarg>
-
+#include "2d/ActionPairs.h"
 #include "2d/DelayTime.h"
 #include "2d/Sequence.h"
 #include "base/Log.h"
@@ -38,15 +37,8 @@ Spawn* Spawn::create(FiniteTimeAction* action1, ...) {
     }
     va_list args;
     va_start(args, action1);
-    FiniteTimeAction* result = action1;
-    FiniteTimeAction* next = va_arg(args, FiniteTimeAction*);
-    if (!next) {
-        result = createWithTwoActions(action1, DelayTime::create(0));
-    }
-    while (next) {
-        result = createWithTwoActions(result, next);
-        next = va_arg(args, FiniteTimeAction*);
-    }
+    FiniteTimeAction* result = foldActionPairs(action1, args, &Spawn::createWithTwoActions,
+                                               [] { return DelayTime::create(0); });
     va_end(args);
     return static_cast<Spawn*>(result);
 }
