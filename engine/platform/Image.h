@@ -1,5 +1,6 @@
-// A decoded picture: RGBA8, rows top-down, straight (not premultiplied) alpha. The format is
-// found from the content, never from the file name. Leaves out saving and compressed GPU formats.
+// A decoded picture: RGBA8, rows top-down, straight (not premultiplied) alpha. Only PNG, found
+// from the content, never from the file name, and at most 8192 pixels a side. Leaves out the
+// other formats, saving and compressed GPU formats.
 #pragma once
 
 #include <cstddef>

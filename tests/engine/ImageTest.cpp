@@ -36,6 +36,31 @@ TEST(Image, DecodesFromMemory) {
     EXPECT_EQ(image.getData()[3], 0);
 }
 
+// Only PNG is decoded: the other decoders trust their headers, and a damaged or foreign file
+// must not reach them. A PNG header is checked before anything is allocated from it.
+TEST(Image, RefusesWhatIsNotAPlausiblePng) {
+    struct Case {
+        const char* file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"picture.bmp", "not a PNG"},         {"picture.xpm", "not a PNG"},
+        {"picture.svg", "not a PNG"},         {"picture.pcx", "not a PNG"},
+        {"picture.xcf", "not a PNG"},         {"headless.png", "damaged PNG header"},
+        {"huge.png", "100000x100000 pixels"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        LogCapture log;
+        Image image;
+        EXPECT_FALSE(image.initWithImageFile(kFixtures + "/damaged/" + c.file));
+        EXPECT_EQ(image.getWidth(), 0);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find(c.file), std::string::npos);
+        EXPECT_NE(log.lines[0].find(c.reason), std::string::npos) << log.lines[0];
+    }
+}
+
 TEST(Image, FailureIsFalseWithOneLogLineNamingTheFile) {
     for (const char* name : {"values.plist", "missing.picture"}) {
         SCOPED_TRACE(name);
