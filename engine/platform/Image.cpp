@@ -29,31 +29,60 @@ uint32_t bigEndian32(const unsigned char* p) {
 }
 }  // namespace
 
+void Image::SurfaceDeleter::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
+
+const unsigned char* Image::getData() const {
+    return _pixels ? static_cast<const unsigned char*>(_pixels->pixels) : nullptr;
+}
+
 bool Image::initWithImageFile(const std::string& path) {
     _filePath = FileUtils::getInstance()->fullPathForFilename(path);
     if (!FileUtils::getInstance()->isFileExist(path)) {
+        _width = _height = 0;
+        _pixels.reset();
         log("image: cannot load %s: no such file", path.c_str());
         return false;
     }
-    std::vector<unsigned char> bytes = FileUtils::getInstance()->getDataFromFile(path);
-    return initWithImageData(bytes.data(), bytes.size(), path);
+    // Decoded straight from the file: no copy of its bytes is held meanwhile.
+    std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> stream(SDL_RWFromFile(_filePath.c_str(), "rb"),
+                                                           &SDL_RWclose);
+    if (!stream) {
+        _width = _height = 0;
+        _pixels.reset();
+        log("image: cannot load %s: %s", path.c_str(), SDL_GetError());
+        return false;
+    }
+    return decode(stream.get(), path);
 }
 
 bool Image::initWithImageData(const unsigned char* data, size_t length, const std::string& name) {
-    _width = _height = 0;
-    _data.clear();
     if (data == nullptr || length == 0) {
+        _width = _height = 0;
+        _pixels.reset();
         log("image: cannot load %s: no data", name.c_str());
         return false;
     }
+    std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> stream(
+        SDL_RWFromConstMem(data, static_cast<int>(length)), &SDL_RWclose);
+    return decode(stream.get(), name);
+}
+
+bool Image::decode(SDL_RWops* stream, const std::string& name) {
+    _width = _height = 0;
+    _pixels.reset();
     // The format comes from the bytes; the name's extension plays no part.
-    if (length < kPngHeaderLength || std::memcmp(data, kPngSignature, sizeof kPngSignature) != 0) {
+    unsigned char header[kPngHeaderLength];
+    const size_t headerLength = SDL_RWread(stream, header, 1, sizeof header);
+    if (headerLength < kPngHeaderLength ||
+        std::memcmp(header, kPngSignature, sizeof kPngSignature) != 0) {
         log("image: cannot load %s: not a PNG picture", name.c_str());
         return false;
     }
-    const uint32_t width = bigEndian32(data + 16);
-    const uint32_t height = bigEndian32(data + 20);
-    if (std::memcmp(data + 12, "IHDR", 4) != 0 || width == 0 || height == 0) {
+    const uint32_t width = bigEndian32(header + 16);
+    const uint32_t height = bigEndian32(header + 20);
+    if (std::memcmp(header + 12, "IHDR", 4) != 0 || width == 0 || height == 0) {
         log("image: cannot load %s: damaged PNG header", name.c_str());
         return false;
     }
@@ -62,29 +91,26 @@ bool Image::initWithImageData(const unsigned char* data, size_t length, const st
             name.c_str(), width, height, kMaxSide);
         return false;
     }
-    std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> stream(
-        SDL_RWFromConstMem(data, static_cast<int>(length)), &SDL_RWclose);
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> decoded(IMG_LoadPNG_RW(stream.get()),
-                                                                 &SDL_FreeSurface);
+    if (SDL_RWseek(stream, -static_cast<Sint64>(headerLength), RW_SEEK_CUR) < 0) {
+        log("image: cannot load %s: %s", name.c_str(), SDL_GetError());
+        return false;
+    }
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> decoded(IMG_LoadPNG_RW(stream));
     if (!decoded) {
         log("image: cannot load %s: %s", name.c_str(), IMG_GetError());
         return false;
     }
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> rgba(
-        SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
-    if (!rgba) {
-        log("image: cannot load %s: %s", name.c_str(), SDL_GetError());
-        return false;
+    // A picture with alpha decodes as packed RGBA32 already; anything else is converted once.
+    if (decoded->format->format != SDL_PIXELFORMAT_RGBA32 || decoded->pitch != decoded->w * 4) {
+        decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!decoded) {
+            log("image: cannot load %s: %s", name.c_str(), SDL_GetError());
+            return false;
+        }
     }
-    _width = rgba->w;
-    _height = rgba->h;
-    const size_t rowBytes = static_cast<size_t>(_width) * 4;
-    _data.resize(rowBytes * static_cast<size_t>(_height));
-    const auto* pixels = static_cast<const unsigned char*>(rgba->pixels);
-    for (int y = 0; y < _height; ++y) {
-        std::memcpy(_data.data() + rowBytes * static_cast<size_t>(y),
-                    pixels + static_cast<size_t>(rgba->pitch) * static_cast<size_t>(y), rowBytes);
-    }
+    _width = decoded->w;
+    _height = decoded->h;
+    _pixels = std::move(decoded);
     return true;
 }
 

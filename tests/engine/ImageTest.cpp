@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "LogCapture.h"
 #include "platform/FileUtils.h"
 #include "platform/Image.h"
@@ -34,6 +37,25 @@ TEST(Image, DecodesFromMemory) {
     EXPECT_EQ(image.getWidth(), 4);
     EXPECT_EQ(image.getData()[(1 * 4 + 1) * 4 + 3], 255);
     EXPECT_EQ(image.getData()[3], 0);
+}
+
+// Pictures without an alpha channel come out as the same packed RGBA rows, opaque, whether read
+// from a file or from memory.
+TEST(Image, PicturesWithoutAlphaDecodeToOpaqueRgba) {
+    const unsigned char expected[] = {255, 0,   0,   255, 0, 255, 0, 255, 0,   0,   255, 255,
+                                      255, 255, 255, 255, 0, 0,   0, 255, 128, 128, 128, 255};
+    for (const char* name : {"tiny_rgb.png", "tiny_palette.png"}) {
+        const std::string path = kFixtures + "/" + name;
+        const std::vector<unsigned char> bytes = FileUtils::getInstance()->getDataFromFile(path);
+        Image fromFile;
+        Image fromMemory;
+        ASSERT_TRUE(fromFile.initWithImageFile(path)) << name;
+        ASSERT_TRUE(fromMemory.initWithImageData(bytes.data(), bytes.size(), name)) << name;
+        for (const Image* image : {&fromFile, &fromMemory}) {
+            ASSERT_EQ(image->getDataLen(), sizeof expected) << name;
+            EXPECT_TRUE(std::equal(expected, expected + sizeof expected, image->getData())) << name;
+        }
+    }
 }
 
 // Only PNG is decoded: the other decoders trust their headers, and a damaged or foreign file
