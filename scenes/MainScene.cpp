@@ -5,8 +5,10 @@
 #include <string>
 
 #include "SimpleAudioEngine.h"
+#include "scenes/QuestionScene.h"
 #include "state/GameState.h"
 #include "state/NumberFormat.h"
+#include "state/QuestionDraw.h"
 #include "state/QuizRules.h"
 #include "state/TextConvert.h"
 
@@ -136,7 +138,11 @@ void MainScene::menuCallback(Ref* sender) {
     auto* node = static_cast<Node*>(sender);
     switch (node->getTag()) {
         case kTelevisionTag:
-            log("MainScene: the quiz screen is not built yet");
+            if (const QuizEntry* entry = drawQuestion()) {
+                Director::getInstance()->replaceScene(QuestionScene::createScene(*entry));
+            } else {
+                log("MainScene: the question library is empty; the television stays dark");
+            }
             break;
         case kBedTag:
             log("MainScene: the bed screen is not built yet");

@@ -187,4 +187,19 @@ TEST_F(Room, KeyFoundAfterTheNoteTakesTheSecondSlot) {
                                 {bagLine("501,502,0,0,0,0,0,0,0")}));
 }
 
+TEST_F(Room, TelevisionAsksAQuestionUnlessTheLibraryIsEmpty) {
+    enterAfterHelp();
+    const std::string asked = session.run("click 160 455\nframes 1\ndump");
+    EXPECT_TRUE(traceHasInOrder(asked, {anyTime("scene replace QuestionScene"),
+                                        R"(re:    Sprite .*frame="Question-[1-4].png")"}))
+        << asked;
+
+    enterAfterHelp();
+    GameState::questions.clear();
+    const std::string dark = session.run("click 160 455\nframes 2");
+    EXPECT_TRUE(traceHasInOrder(dark, {anyTime("log MainScene: the question library is empty; "
+                                               "the television stays dark")}));
+    EXPECT_EQ(countTraceLines(dark, "re:.* (scene|audio) .*"), 0) << dark;
+}
+
 }  // namespace
