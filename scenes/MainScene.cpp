@@ -6,6 +6,7 @@
 
 #include "SimpleAudioEngine.h"
 #include "scenes/QuestionScene.h"
+#include "scenes/mybagScene.h"
 #include "state/GameState.h"
 #include "state/NumberFormat.h"
 #include "state/QuestionDraw.h"
@@ -164,9 +165,12 @@ void MainScene::menuCallback(Ref* sender) {
         case kPauseMenuItemTag:
             log("MainScene: the pause menu is not built yet");
             break;
-        case kInventoryItemTag:
-            log("MainScene: the inventory screen is not built yet");
+        case kInventoryItemTag: {
+            Scene* bag = Scene::create();
+            bag->addChild(mybagScene::create());
+            Director::getInstance()->pushScene(bag);
             break;
+        }
         default:
             break;
     }
