@@ -124,7 +124,7 @@ bool MainScene::init() {
         MenuItemImage* key = imageItem("mishi4-key.png", "mishi4-key.png", callback);
         key->setTag(kRoomKeyTag);
         key->setPosition(kKeyPosition);
-        // Added after the others with the default z-order 0, as a late menu item always is.
+        // A late item gets z-order 0 and lies under the others; it overlaps none of them.
         menu->addChild(key);
     }
 

@@ -150,6 +150,12 @@ TEST_F(Room, ThePanelLeavesTheRoomClickable) {
     session.run(std::string(kClickKey) + "\nwait 0.5");
     EXPECT_FALSE(GameState::keyHidden);
     EXPECT_EQ(GameState::bagItems[0]->itemId, 502);
+
+    // Leaving through the television keeps the game paused in the quiz.
+    const std::string left = session.run("click 160 455\nwait 1\nstate\ndump");
+    EXPECT_TRUE(traceHasInOrder(left, {anyTime("scene replace QuestionScene"),
+                                       "re:[0-9.]+ state timeLeft=60 .*", "paused: 1"}))
+        << left;
 }
 
 TEST_F(Room, KeyGoesIntoTheBagAndTheMessageLivesThreeAndAHalfSeconds) {
