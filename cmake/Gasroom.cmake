@@ -1,5 +1,14 @@
 # Shared helpers for the project's own targets.
 
+# Sanitized programs run several times slower (a driver start takes seconds there), so their
+# tests get longer time limits.
+if(GASROOM_SANITIZE)
+    set(GASROOM_TIMEOUT_SCALE 4)
+else()
+    set(GASROOM_TIMEOUT_SCALE 1)
+endif()
+math(EXPR GASROOM_TEST_TIMEOUT "60 * ${GASROOM_TIMEOUT_SCALE}")
+
 # Strict warnings on our own code only; system headers stay quiet.
 function(gasroom_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow)
@@ -24,6 +33,12 @@ function(gasroom_add_gtest name)
         GASROOM_TEST_FIXTURES="${group_dir}/fixtures")
     gtest_discover_tests(${name}
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/resources
-        PROPERTIES TIMEOUT 60
-        DISCOVERY_TIMEOUT 60)
+        PROPERTIES TIMEOUT ${GASROOM_TEST_TIMEOUT}
+        DISCOVERY_TIMEOUT ${GASROOM_TEST_TIMEOUT})
+endfunction()
+
+# Sets the time limit of TESTS to SECONDS, scaled for the sanitizer build.
+function(gasroom_set_timeout seconds)
+    math(EXPR scaled "${seconds} * ${GASROOM_TIMEOUT_SCALE}")
+    set_tests_properties(${ARGN} PROPERTIES TIMEOUT ${scaled})
 endfunction()

@@ -24,4 +24,8 @@ export GASROOM_SCREEN_DUMP=$dir/Xvfb_screen0 GASROOM_SCREEN_DPI=$dpi
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 # Xvfb gives its RandR output no physical size; its core screen has the one -dpi asks for.
 export SDL_VIDEO_X11_XRANDR=0
+# In the sanitizer build, leaks are checked by every headless test; here SDL's X11 start-up
+# leaves the session bus library's lifetime buffers, whose inner blocks carry no usable stack to
+# suppress them by, so the leak check is off for the window tests alone.
+export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 "$@"
