@@ -5,6 +5,7 @@
 #include <string>
 
 #include "SimpleAudioEngine.h"
+#include "scenes/MenuScene.h"
 #include "state/GameState.h"
 #include "state/NumberFormat.h"
 #include "state/QuizRules.h"
@@ -155,9 +156,12 @@ void MainScene::menuCallback(Ref* sender) {
         case kRoomKeyTag:
             pickUpKey(node);
             break;
-        case kPauseMenuItemTag:
-            log("MainScene: the pause menu is not built yet");
+        case kPauseMenuItemTag: {
+            Scene* menu = Scene::create();
+            menu->addChild(MenuScene::create());
+            Director::getInstance()->pushScene(menu);
             break;
+        }
         case kInventoryItemTag:
             log("MainScene: the inventory screen is not built yet");
             break;
