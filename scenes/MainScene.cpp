@@ -6,8 +6,11 @@
 
 #include "SimpleAudioEngine.h"
 #include "scenes/MenuScene.h"
+#include "scenes/QuestionScene.h"
+#include "scenes/mybagScene.h"
 #include "state/GameState.h"
 #include "state/NumberFormat.h"
+#include "state/QuestionDraw.h"
 #include "state/QuizRules.h"
 #include "state/TextConvert.h"
 
@@ -122,7 +125,7 @@ bool MainScene::init() {
         MenuItemImage* key = imageItem("mishi4-key.png", "mishi4-key.png", callback);
         key->setTag(kRoomKeyTag);
         key->setPosition(kKeyPosition);
-        // Added after the others with the default z-order 0, as a late menu item always is.
+        // A late item gets z-order 0 and lies under the others; it overlaps none of them.
         menu->addChild(key);
     }
 
@@ -137,7 +140,11 @@ void MainScene::menuCallback(Ref* sender) {
     auto* node = static_cast<Node*>(sender);
     switch (node->getTag()) {
         case kTelevisionTag:
-            log("MainScene: the quiz screen is not built yet");
+            if (const QuizEntry* entry = drawQuestion()) {
+                Director::getInstance()->replaceScene(QuestionScene::createScene(*entry));
+            } else {
+                log("MainScene: the question library is empty; the television stays dark");
+            }
             break;
         case kBedTag:
             log("MainScene: the bed screen is not built yet");
@@ -162,9 +169,12 @@ void MainScene::menuCallback(Ref* sender) {
             Director::getInstance()->pushScene(menu);
             break;
         }
-        case kInventoryItemTag:
-            log("MainScene: the inventory screen is not built yet");
+        case kInventoryItemTag: {
+            Scene* bag = Scene::create();
+            bag->addChild(mybagScene::create());
+            Director::getInstance()->pushScene(bag);
             break;
+        }
         default:
             break;
     }

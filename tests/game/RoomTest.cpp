@@ -150,6 +150,12 @@ TEST_F(Room, ThePanelLeavesTheRoomClickable) {
     session.run(std::string(kClickKey) + "\nwait 0.5");
     EXPECT_FALSE(GameState::keyHidden);
     EXPECT_EQ(GameState::bagItems[0]->itemId, 502);
+
+    // Leaving through the television keeps the game paused in the quiz.
+    const std::string left = session.run("click 160 455\nwait 1\nstate\ndump");
+    EXPECT_TRUE(traceHasInOrder(left, {anyTime("scene replace QuestionScene"),
+                                       "re:[0-9.]+ state timeLeft=60 .*", "paused: 1"}))
+        << left;
 }
 
 TEST_F(Room, KeyGoesIntoTheBagAndTheMessageLivesThreeAndAHalfSeconds) {
@@ -185,6 +191,21 @@ TEST_F(Room, KeyFoundAfterTheNoteTakesTheSecondSlot) {
     enterAfterHelp();
     EXPECT_TRUE(traceHasInOrder(session.run(std::string(kClickKey) + "\nstate"),
                                 {bagLine("501,502,0,0,0,0,0,0,0")}));
+}
+
+TEST_F(Room, TelevisionAsksAQuestionUnlessTheLibraryIsEmpty) {
+    enterAfterHelp();
+    const std::string asked = session.run("click 160 455\nframes 1\ndump");
+    EXPECT_TRUE(traceHasInOrder(asked, {anyTime("scene replace QuestionScene"),
+                                        R"(re:    Sprite .*frame="Question-[1-4].png")"}))
+        << asked;
+
+    enterAfterHelp();
+    GameState::questions.clear();
+    const std::string dark = session.run("click 160 455\nframes 2");
+    EXPECT_TRUE(traceHasInOrder(dark, {anyTime("log MainScene: the question library is empty; "
+                                               "the television stays dark")}));
+    EXPECT_EQ(countTraceLines(dark, "re:.* (scene|audio) .*"), 0) << dark;
 }
 
 }  // namespace
