@@ -88,7 +88,8 @@ TEST_F(Inventory, ShowsTheNineSlotsUnderTheVeilAndEmptyOnesDoNothing) {
     std::vector<std::string> expected = {R"(re:    Sprite tag=100 .* pos=\(240,320\) .*)"};
     expected.insert(expected.end(), std::begin(kSlots), std::end(kSlots));
     expected.push_back(R"(re:    LayerColor tag=-1 .* opacity=100 .*color=\(0,0,0\))");
-    expected.push_back(R"(re:      MenuItemFont tag=15 .* pos=\(240,12\) .*text="返回".*)");
+    expected.push_back(
+        R"(re:      MenuItemFont tag=15 .* pos=\(240,[0-9.]+\) .* box=\([0-9.]+,0,.*text="返回".*)");
     expected.push_back(R"(re:    Label tag=800 z=1000 .*)");
     EXPECT_TRUE(traceHasInOrder(dump, expected)) << dump;
 
@@ -135,7 +136,7 @@ TEST_F(Inventory, NoteAndKeyViews) {
         note,
         {kItemView, R"(re:      Sprite .* pos=\(240,320\) .*frame="Item-TextBg.png")",
          R"(re:      Label .* pos=\(240,320\) anchor=\(0.5,0.5\) size=\(432,576\) .*text="我到这里之后，.*被下药了。\\n如果真的有人看到这个字条，兄弟千万不要像我一样放弃生命。" font="楷体" fontsize=37 color=\(0,0,0\))",
-         R"(re:        MenuItemFont tag=599 .* pos=\(240,12\) .*text="返回".*)",
+         R"(re:        MenuItemFont tag=599 .* pos=\(240,[0-9.]+\) .* box=\([0-9.]+,0,.*text="返回".*)",
          R"(re:    Label tag=800 z=1000 .*)"}))
         << note;
 
