@@ -5,6 +5,7 @@
 #include <string>
 
 #include "SimpleAudioEngine.h"
+#include "scenes/MenuScene.h"
 #include "scenes/QuestionScene.h"
 #include "scenes/mybagScene.h"
 #include "state/GameState.h"
@@ -162,9 +163,12 @@ void MainScene::menuCallback(Ref* sender) {
         case kRoomKeyTag:
             pickUpKey(node);
             break;
-        case kPauseMenuItemTag:
-            log("MainScene: the pause menu is not built yet");
+        case kPauseMenuItemTag: {
+            Scene* menu = Scene::create();
+            menu->addChild(MenuScene::create());
+            Director::getInstance()->pushScene(menu);
             break;
+        }
         case kInventoryItemTag: {
             Scene* bag = Scene::create();
             bag->addChild(mybagScene::create());
