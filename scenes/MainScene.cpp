@@ -5,6 +5,8 @@
 #include <string>
 
 #include "SimpleAudioEngine.h"
+#include "scenes/BedScene.h"
+#include "scenes/WindowScene.h"
 #include "state/GameState.h"
 #include "state/NumberFormat.h"
 #include "state/QuizRules.h"
@@ -138,11 +140,14 @@ void MainScene::menuCallback(Ref* sender) {
         case kTelevisionTag:
             log("MainScene: the quiz screen is not built yet");
             break;
-        case kBedTag:
-            log("MainScene: the bed screen is not built yet");
+        case kBedTag: {
+            Scene* scene = Scene::create();
+            scene->addChild(BedScene::create());
+            Director::getInstance()->replaceScene(scene);
             break;
+        }
         case kWindowTag:
-            log("MainScene: the window screen is not built yet");
+            Director::getInstance()->replaceScene(WindowScene::createScene());
             break;
         case kHelpItemTag:
             showHelp();

@@ -5,6 +5,7 @@
 
 #include "scenes/HotSpots.h"
 #include "scenes/LockScene.h"
+#include "scenes/MainScene.h"
 #include "state/GameState.h"
 #include "state/TextConvert.h"
 
@@ -90,6 +91,12 @@ void WindowScene::menuCallback(Ref* sender) {
         case kLastBarsTag:
             showMessage("栅栏很硬，根本拆不下来。");
             break;
+        case kWindowBackItemTag: {
+            Scene* scene = Scene::create();
+            scene->addChild(MainScene::create());
+            Director::getInstance()->replaceScene(scene);
+            break;
+        }
         case kBlockedDoorTag:
             showMessage("这原来是个门，被堵死了。");
             break;

@@ -5,6 +5,7 @@
 
 #include "DriverSession.h"
 #include "cocos2d.h"
+#include "scenes/MainScene.h"
 #include "scenes/WindowScene.h"
 #include "state/GameState.h"
 
@@ -111,6 +112,21 @@ TEST_F(Wall, TheWayToTheKeyholeLeadsThereKeyOrNoKey) {
         const std::string trace = session.run("click 265 290\nframes 1");
         EXPECT_TRUE(traceHasInOrder(trace, {anyTime(kToKeyhole)})) << "key found: " << keyFound;
     }
+}
+
+TEST_F(Wall, TheRoomsWindowLeadsHereAndBackLeadsToANewRoom) {
+    GameState::helpPending = false;
+    session.show(MainScene::create());
+    session.run("frames 1");
+    // The window hot spot: (219, 437) + 136 x 116.
+    EXPECT_TRUE(traceHasInOrder(session.run("click 287 495\nframes 1"),
+                                {anyTime("scene replace WindowScene")}));
+
+    EXPECT_TRUE(traceHasInOrder(session.run("click 240 50\nframes 1"),
+                                {anyTime("scene replace MainScene")}));
+    // A right release there is no menu click.
+    enter();
+    EXPECT_EQ(countTraceLines(session.run("click 240 50 right\nframes 1"), "re:.* scene .*"), 0);
 }
 
 }  // namespace
