@@ -1,5 +1,6 @@
 // gasroom-driver: the game headless, with a simulated clock, scripted input and a trace.
 // Usage: gasroom-driver [--resources DIR] SCRIPT|-
+// Without --resources it finds the game's files as the game does (app/ResourceDirectory.h).
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -7,8 +8,10 @@
 #include <iostream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/AppDelegate.h"
+#include "app/ResourceDirectory.h"
 #include "cocos2d.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/StateLine.h"
@@ -20,7 +23,7 @@ int main(int argc, char** argv) {
     // driver would write its complaints to standard error and a missing device to the trace.
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    std::string resources = GASROOM_SOURCE_RESOURCES;
+    std::string resources;
     std::string scriptPath;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -47,11 +50,24 @@ int main(int argc, char** argv) {
         }
     }
     std::error_code error;
-    std::filesystem::current_path(resources, error);
-    if (error) {
-        std::fprintf(stderr, "cannot enter resources %s: %s\n", resources.c_str(),
-                     error.message().c_str());
-        return driver::Driver::kFailure;
+    if (!resources.empty()) {
+        std::filesystem::current_path(resources, error);
+        if (error) {
+            std::fprintf(stderr, "cannot enter resources %s: %s\n", resources.c_str(),
+                         error.message().c_str());
+            return driver::Driver::kFailure;
+        }
+    } else {
+        const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+        const std::vector<std::filesystem::path> candidates =
+            resourceCandidates(error ? std::filesystem::path() : exe, {GASROOM_SOURCE_RESOURCES});
+        if (!enterResourceDirectory(candidates)) {
+            std::fprintf(stderr, "cannot find the resources; looked in:\n");
+            for (const std::filesystem::path& dir : candidates) {
+                std::fprintf(stderr, "  %s\n", dir.c_str());
+            }
+            return driver::Driver::kFailure;
+        }
     }
 
     AppDelegate app;
