@@ -1,6 +1,7 @@
 #include "scenes/GameOverScene.h"
 
 #include "SimpleAudioEngine.h"
+#include "scenes/StoryScene.h"
 #include "state/GameState.h"
 #include "state/TextConvert.h"
 
@@ -101,12 +102,14 @@ void GameOverScene::updateGas(float) {
 
 void GameOverScene::menuCallback(Ref* sender) {
     switch (static_cast<Node*>(sender)->getTag()) {
-        case kRestartItemTag:
+        case kRestartItemTag: {
             resetGameState();
-            // The narration is the next screen to build; until then the restart stays here.
-            log("GameOverScene: the narration screen is not built yet");
+            Scene* scene = Scene::create();
+            scene->addChild(StoryScene::create());
+            Director::getInstance()->replaceScene(scene);
             SimpleAudioEngine::getInstance()->playBackgroundMusic("sound/startBG.wav", false);
             break;
+        }
         case kQuitItemTag:
             Director::getInstance()->end();
             break;

@@ -1,6 +1,7 @@
 #include "scenes/HelloWorld.h"
 
 #include "SimpleAudioEngine.h"
+#include "scenes/StartScene.h"
 #include "state/GameState.h"
 #include "state/TextConvert.h"
 
@@ -85,6 +86,5 @@ void HelloWorld::onStart(Ref*) {
 }
 
 void HelloWorld::goToNameEntry(float) {
-    // The name entry is the next screen to build; until then the title stays.
-    log("HelloWorld: the name entry screen is not built yet");
+    Director::getInstance()->replaceScene(StartScene::createScene());
 }

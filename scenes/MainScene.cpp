@@ -6,6 +6,7 @@
 
 #include "SimpleAudioEngine.h"
 #include "scenes/BedScene.h"
+#include "scenes/MenuScene.h"
 #include "scenes/WindowScene.h"
 #include "state/GameState.h"
 #include "state/NumberFormat.h"
@@ -160,9 +161,12 @@ void MainScene::menuCallback(Ref* sender) {
         case kRoomKeyTag:
             pickUpKey(node);
             break;
-        case kPauseMenuItemTag:
-            log("MainScene: the pause menu is not built yet");
+        case kPauseMenuItemTag: {
+            Scene* menu = Scene::create();
+            menu->addChild(MenuScene::create());
+            Director::getInstance()->pushScene(menu);
             break;
+        }
         case kInventoryItemTag:
             log("MainScene: the inventory screen is not built yet");
             break;

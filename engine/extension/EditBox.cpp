@@ -1,5 +1,7 @@
 #include "extension/EditBox.h"
 
+#include <vector>
+
 #include "2d/Label.h"
 #include "base/Director.h"
 #include "base/DumpFormat.h"
@@ -141,11 +143,13 @@ void EditBox::setFontName(const char* fontName) {
     const std::string name = fontName ? fontName : "";
     _label->setSystemFontName(name);
     _placeholderLabel->setSystemFontName(name);
+    refreshLabels();
 }
 
 void EditBox::setFontSize(int fontSize) {
     _label->setSystemFontSize(static_cast<float>(fontSize));
     _placeholderLabel->setSystemFontSize(static_cast<float>(fontSize));
+    refreshLabels();
 }
 
 void EditBox::setFontColor(const Color3B& color) {
@@ -280,8 +284,36 @@ void EditBox::onExit() {
 
 void EditBox::refreshLabels() {
     const std::string shown = _text + _composition;
-    _label->setString(shown);
+    _label->setString(tailThatFits(shown));
     _placeholderLabel->setString(shown.empty() ? _placeholder : std::string());
+}
+
+std::string EditBox::tailThatFits(const std::string& text) {
+    const float room = _contentSize.width - 2 * kTextInset;
+    _label->setString(text);
+    if (_label->getContentSize().width <= room) {
+        return text;
+    }
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            starts.push_back(i);
+        }
+    }
+    // The first character start whose tail fits; the last character shows in any case. Each
+    // probe lays the text out, so search rather than drop one character at a time.
+    size_t low = 1;
+    size_t high = starts.size() - 1;
+    while (low < high) {
+        const size_t middle = (low + high) / 2;
+        _label->setString(text.substr(starts[middle]));
+        if (_label->getContentSize().width <= room) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return text.substr(starts[low]);
 }
 
 void EditBox::draw(Renderer* renderer, const AffineTransform& nodeToWorld) {

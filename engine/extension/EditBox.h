@@ -1,6 +1,7 @@
 // A single-line text field edited in place: a click focuses it, typed and composed text shows
-// in its font, backspace deletes, return or a click elsewhere ends editing. Leaves out the
-// delegate, maximum length, return key types, password masking and cursor movement.
+// in its font (only its end when it is wider than the box), backspace deletes, return or a
+// click elsewhere ends editing. Leaves out the delegate, maximum length, return key types,
+// password masking and cursor movement.
 #pragma once
 
 #include <string>
@@ -73,6 +74,8 @@ private:
     void onMouseDown(float viewX, float viewY);
     void setImeOpen(bool open);
     void refreshLabels();
+    // The longest end of the text that fits the box's width inside the margins.
+    std::string tailThatFits(const std::string& text);
 
     std::string _text;
     std::string _composition;

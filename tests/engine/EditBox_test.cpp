@@ -153,3 +153,26 @@ TEST_F(EditBoxTest, Dump_ShowsTheCommittedText) {
     EXPECT_EQ(line.rfind("EditBox ", 0), 0u) << line;
     EXPECT_NE(line.find(" text=\"A\\\"B\""), std::string::npos) << line;
 }
+
+TEST_F(EditBoxTest, LongText_ShowsItsEndInsideTheBox) {
+    click(240, 428.8f);
+    const std::string name = "欧阳长长长长长长长长长长长长长名字";
+    view->handleTextInput(name);
+    view->handleTextEditing("zi");
+    EXPECT_STREQ(box->getText(), name.c_str());
+    const std::string visible = shown();
+    ASSERT_LT(visible.size(), name.size() + 2);
+    EXPECT_EQ(name.substr(name.size() + 2 - visible.size()) + "zi", visible);
+    for (Node* child : box->getChildren()) {
+        if (auto* label = dynamic_cast<Label*>(child)) {
+            EXPECT_LE(label->getBoundingBox().getMaxX(), 300 - 5) << label->getString();
+        }
+    }
+
+    // Deleting brings the beginning back into view.
+    view->handleTextEditing("");
+    for (int i = 0; i < 12; ++i) {
+        key(EventKeyboard::KeyCode::KEY_BACKSPACE);
+    }
+    EXPECT_EQ(shown(), "欧阳长长长");
+}

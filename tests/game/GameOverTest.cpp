@@ -106,6 +106,14 @@ TEST_F(GameOver, RestartResetsTheGameAndPlaysTheTitleMusicOnce) {
     EXPECT_EQ(countTraceLines(trace, anyTime("director end")), 0);
 }
 
+TEST_F(GameOver, RestartOpensTheNarrationAtItsFirstPage) {
+    runToTheEnd();
+    EXPECT_TRUE(traceHasInOrder(session.run(std::string(kClickRestart) + "\ndump"),
+                                {anyTime("scene replace StoryScene"), "stack: StoryScene",
+                                 R"(re:    Sprite tag=1 .*frame="mishi1\.png")",
+                                 "re:    Label tag=2 .*text=\"你醒来了.*"}));
+}
+
 TEST_F(GameOver, QuitEndsTheProgram) {
     runToTheEnd();
     const std::string trace = session.run(std::string(kClickQuit) + "\nwait 1\necho after");

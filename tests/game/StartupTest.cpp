@@ -94,15 +94,13 @@ TEST(Startup, MinimisingStopsTheFramesButNotTheMusic) {
     EXPECT_FALSE(director->isAnimationRunning());
     // The start button's 2 s wait stands still while the window is minimised.
     std::string trace = session.run("wait 3");
-    EXPECT_EQ(countTraceLines(trace, "re:.* (audio|log) .*"), 0) << trace;
+    EXPECT_EQ(countTraceLines(trace, "re:.* (audio|log|scene) .*"), 0) << trace;
 
     director->getOpenGLView()->handleVisibility(false);
     EXPECT_TRUE(director->isAnimationRunning());
     trace = session.run("wait 3");
     EXPECT_EQ(countTraceLines(trace, "re:.* audio .*"), 0) << trace;
-    EXPECT_EQ(
-        countTraceLines(trace, anyTime("log HelloWorld: the name entry screen is not built yet")),
-        1);
+    EXPECT_EQ(countTraceLines(trace, anyTime("scene replace StartScene")), 1);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "state/StoryLines.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -63,6 +66,33 @@ TEST_F(StoryLinesTest, FirstTextBreaksLineOnce) {
     const std::string& first = GameState::storyLines[0];
     EXPECT_EQ(std::count(first.begin(), first.end(), '\n'), 1);
     EXPECT_EQ(first.find('\n'), std::string("你醒来了……").size());
+}
+
+// The masked man's voice lines are synthesised from texts spelled for the synthesiser: numbers
+// in words and a few homophones it reads with the right tone. Undone, each must give back the
+// narration text its page shows, so that an edited narration is not left with a stale voice.
+TEST_F(StoryLinesTest, EachVoiceLineSpeaksTheTextOfItsPage) {
+    const std::vector<std::pair<std::string, std::string>> spelledForVoice = {
+        {"两天", "2天"},       {"两扇", "2扇"},  {"六十秒", "60秒"}, {"十二点五秒", "12.5秒"},
+        {"三点三秒", "3.3秒"}, {"倒属", "倒数"}, {"积垒", "积累"},   {"围止", "为止"},
+    };
+    const std::filesystem::path voices =
+        std::filesystem::path(GASROOM_SOURCE_RESOURCES) / ".." / "assets" / "sounds" / "voice";
+    ASSERT_EQ(GameState::storyLines.size(), 17u);
+    for (int line = 1; line <= 7; ++line) {
+        std::ifstream file(voices / ("duihua_" + std::to_string(line) + ".txt"));
+        ASSERT_TRUE(file) << "voice text " << line;
+        std::string spoken;
+        std::getline(file, spoken);
+        for (const auto& [voiced, written] : spelledForVoice) {
+            for (size_t at = spoken.find(voiced); at != std::string::npos;
+                 at = spoken.find(voiced, at + written.size())) {
+                spoken.replace(at, voiced.size(), written);
+            }
+        }
+        // Voice line n plays on page n + 4.
+        EXPECT_EQ(spoken, GameState::storyLines[static_cast<size_t>(line + 4)]) << "voice " << line;
+    }
 }
 
 }  // namespace

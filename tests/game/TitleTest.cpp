@@ -6,7 +6,7 @@
 
 namespace {
 
-const char* const kOnward = "log HelloWorld: the name entry screen is not built yet";
+const char* const kOnward = "scene replace StartScene";
 const char* const kBlood = "audio effect sound/blood.wav loop=0";
 
 TEST(Title, PressingStartTwiceGoesOnOnceTwoSecondsAfterTheFirstPress) {

@@ -1,0 +1,124 @@
+#include "scenes/MenuScene.h"
+
+#include <vector>
+
+#include "SimpleAudioEngine.h"
+#include "scenes/StoryScene.h"
+#include "state/GameState.h"
+#include "state/TextConvert.h"
+
+USING_NS_CC;
+using CocosDenshion::SimpleAudioEngine;
+using extension::Control;
+using extension::ControlSlider;
+
+namespace {
+
+constexpr float kEffectsSliderY = 40;
+constexpr float kMusicSliderY = 120;
+constexpr float kLabelFontSize = 24;
+// The items hang from just below the top edge, one under the other.
+constexpr float kMenuTopMargin = 20;
+constexpr float kItemSpacing = 35;
+
+Sprite* sheetSprite(const char* frameName) {
+    return Sprite::createWithSpriteFrame(GameState::frameCache->getSpriteFrameByName(frameName));
+}
+
+}  // namespace
+
+bool MenuScene::init() {
+    if (!Layer::init()) {
+        return false;
+    }
+    const Size visible = Director::getInstance()->getVisibleSize();
+
+    const struct {
+        int tag;
+        float y;
+        const char* title;
+    } sliders[] = {{kEffectsSliderTag, kEffectsSliderY, "音效"},
+                   {kMusicSliderTag, kMusicSliderY, "背景音乐"}};
+    for (const auto& entry : sliders) {
+        // A frame missing from the sheet gives no slider; the items still work.
+        if (ControlSlider* slider = ControlSlider::create(sheetSprite("sliderProgress.png"),
+                                                          sheetSprite("sliderTrack.png"),
+                                                          sheetSprite("sliderThumb.png"))) {
+            slider->setPosition(visible.width / 2, entry.y);
+            slider->setMinimumValue(0);
+            slider->setMaximumValue(1);
+            slider->setValue(1);
+            slider->setTag(entry.tag);
+            // Registered after the value is set, so that opening the menu changes no volume.
+            slider->addTargetWithActionForControlEvents(
+                this, cccontrol_selector(MenuScene::sliderValueChanged),
+                Control::EventType::VALUE_CHANGED);
+            addChild(slider);
+        }
+        Label* title =
+            Label::createWithSystemFont(ansiToUtf8(entry.title), "楷体", kLabelFontSize, Size::ZERO,
+                                        TextHAlignment::LEFT, TextVAlignment::TOP);
+        title->setPosition(visible.width / 2, entry.y + title->getContentSize().height / 2);
+        addChild(title);
+    }
+
+    const auto callback = CC_CALLBACK_1(MenuScene::menuCallback, this);
+    const struct {
+        int tag;
+        const char* text;
+    } items[] = {{kPauseBackItemTag, "返回游戏"},
+                 {kPauseRestartItemTag, "重新开始"},
+                 {kPauseQuitItemTag, "退出游戏"}};
+    std::vector<MenuItem*> menuItems;
+    float y = 0;
+    for (const auto& entry : items) {
+        MenuItemFont* item = MenuItemFont::create(ansiToUtf8(entry.text), callback);
+        item->setPosition(0, y);
+        item->setTag(entry.tag);
+        menuItems.push_back(item);
+        y -= kItemSpacing;
+    }
+    Menu* menu = Menu::createWithArray(menuItems);
+    menu->setPosition(visible.width / 2, visible.height - kMenuTopMargin);
+    addChild(menu);
+    return true;
+}
+
+void MenuScene::menuCallback(Ref* sender) {
+    Director* director = Director::getInstance();
+    switch (static_cast<Node*>(sender)->getTag()) {
+        case kPauseBackItemTag:
+            director->popScene();
+            break;
+        case kPauseRestartItemTag: {
+            resetGameState();
+            Scene* scene = Scene::create();
+            scene->addChild(StoryScene::create());
+            // The covered room would never show again: pop it off the stack with this menu
+            // before the narration takes the top, so restarts do not pile up rooms.
+            director->popScene();
+            director->replaceScene(scene);
+            break;
+        }
+        case kPauseQuitItemTag:
+            director->end();
+            break;
+        default:
+            break;
+    }
+}
+
+void MenuScene::sliderValueChanged(Ref* sender, Control::EventType) {
+    auto* slider = static_cast<ControlSlider*>(sender);
+    SimpleAudioEngine* audio = SimpleAudioEngine::getInstance();
+    switch (slider->getTag()) {
+        case kEffectsSliderTag:
+            audio->setEffectsVolume(slider->getValue());
+            break;
+        case kMusicSliderTag:
+            audio->setBackgroundMusicVolume(slider->getValue());
+            break;
+        default:
+            break;
+    }
+}

@@ -1,0 +1,92 @@
+#include "scenes/StartScene.h"
+
+#include "SimpleAudioEngine.h"
+#include "extensions/cocos-ext.h"
+#include "scenes/HelloWorld.h"
+#include "scenes/StoryScene.h"
+#include "state/GameState.h"
+#include "state/TextConvert.h"
+
+USING_NS_CC;
+using CocosDenshion::SimpleAudioEngine;
+using extension::EditBox;
+using extension::Scale9Sprite;
+
+namespace {
+
+const Size kEditBoxSize(300, 150);
+constexpr int kNameFontSize = 36;
+constexpr float kEditBoxScale = 0.8f;
+constexpr float kStartItemScale = 3.0f;
+const Color3B kRed(255, 0, 0);
+constexpr int kMenuZOrder = 3;
+constexpr int kBurstZOrder = 3;
+constexpr float kStoryDelay = 1.0f;
+
+}  // namespace
+
+Scene* StartScene::createScene() {
+    Scene* scene = Scene::create();
+    scene->addChild(StartScene::create());
+    return scene;
+}
+
+bool StartScene::init() {
+    if (!Layer::init()) {
+        return false;
+    }
+    const Size visible = Director::getInstance()->getVisibleSize();
+    const Vec2 plate(visible.width * 0.5f, static_cast<float>(visible.height * 0.67));
+
+    // A frame missing from the sheet gives no sprite; the field and the button still work.
+    if (Sprite* background = Sprite::createWithSpriteFrame(
+            GameState::frameCache->getSpriteFrameByName("InserName_BG.png"))) {
+        background->setPosition(visible.width * 0.5f, visible.height * 0.5f);
+        addChild(background);
+    }
+    // The plate is the field's look: the edit box itself draws no background.
+    if (Sprite* field = Sprite::createWithSpriteFrame(
+            GameState::frameCache->getSpriteFrameByName("InserName_edit.png"))) {
+        field->setPosition(plate);
+        addChild(field);
+    }
+
+    EditBox* name = EditBox::create(kEditBoxSize, Scale9Sprite::create(), nullptr, nullptr);
+    name->setPosition(plate);
+    name->setFont("黑体", kNameFontSize);
+    name->setFontColor(kRed);
+    name->setInputMode(EditBox::InputMode::ANY);
+    name->setTag(kNameEditBoxTag);
+    name->setScale(kEditBoxScale);
+    addChild(name);
+
+    MenuItemFont* start =
+        MenuItemFont::create(ansiToUtf8("开始"), CC_CALLBACK_1(StartScene::onStart, this));
+    start->setPosition(Vec2::ZERO);
+    start->setScale(kStartItemScale);
+    start->setColor(kRed);
+
+    Menu* menu = Menu::create(start, nullptr);
+    menu->setPosition(visible.width * 0.5f, static_cast<float>(visible.height * 0.3));
+    addChild(menu, kMenuZOrder);
+    menu->setTag(kTitleMenuTag);
+    start->setTag(kStartItemTag);
+    return true;
+}
+
+void StartScene::onStart(Ref*) {
+    SimpleAudioEngine::getInstance()->playEffect("sound/blood.wav", false, 1.0f, 0.0f, 1.0f);
+
+    ParticleSystemQuad* burst = ParticleSystemQuad::create("blood.plist");
+    burst->setPosition(getChildByTag(kTitleMenuTag)->getPosition());
+    addChild(burst, kBurstZOrder);
+
+    // Scheduling it again while it waits keeps the first press's countdown.
+    scheduleOnce(schedule_selector(StartScene::goToStory), kStoryDelay);
+}
+
+void StartScene::goToStory(float) {
+    Scene* scene = Scene::create();
+    scene->addChild(StoryScene::create());
+    Director::getInstance()->replaceScene(scene);
+}

@@ -1,0 +1,161 @@
+#include "scenes/StoryScene.h"
+
+#include <string>
+
+#include "SimpleAudioEngine.h"
+#include "scenes/MainScene.h"
+#include "state/GameState.h"
+
+USING_NS_CC;
+using CocosDenshion::SimpleAudioEngine;
+
+namespace {
+
+constexpr int32_t kTelevisionPage = 2;
+constexpr int32_t kMaskedManPage = 3;
+// Pages 5 to 11 play voice lines 1 to 7.
+constexpr int32_t kFirstVoicePage = 5;
+constexpr int32_t kVoiceLineOffset = 4;
+constexpr int32_t kRoomPage = 12;
+
+constexpr float kTextFontSize = 24;
+constexpr float kTextY = 30;
+constexpr int kPictureZOrder = 0;
+constexpr int kTextZOrder = 1;
+constexpr int kMenuZOrder = 2;
+
+// Where the animated parts sit on their pictures, from the picture's bottom-left corner.
+const Vec2 kTelevisionScreen(14, 439);
+const Vec2 kMaskedMan(81, 249);
+constexpr float kScreenFrameSeconds = 0.2f;
+constexpr float kFlickerFrameSeconds = 0.1f;
+constexpr float kMaskedManPause = 3.0f;
+constexpr float kMaskedManSecondPause = 1.0f;
+
+SpriteFrame* frame(const std::string& name) {
+    return GameState::frameCache->getSpriteFrameByName(name);
+}
+
+// The sprite keeps the last frame when the animation ends.
+Animation* animationOf(std::initializer_list<std::string> frameNames, float frameSeconds) {
+    Animation* animation = Animation::create();
+    for (const std::string& name : frameNames) {
+        animation->addSpriteFrame(frame(name));
+    }
+    animation->setDelayPerUnit(frameSeconds);
+    animation->setRestoreOriginalFrame(false);
+    return animation;
+}
+
+void playEffect(const std::string& file) {
+    SimpleAudioEngine::getInstance()->playEffect(file.c_str(), false, 1.0f, 0.0f, 1.0f);
+}
+
+// The room with the television screen flickering on once; the screen keeps its last frame.
+Node* televisionPicture() {
+    Sprite* picture = Sprite::createWithSpriteFrame(frame("mishi2.png"));
+    if (!picture) {
+        return nullptr;
+    }
+    Sprite* screen = Sprite::create();
+    screen->setAnchorPoint(Vec2::ZERO);
+    screen->setPosition(kTelevisionScreen);
+    picture->addChild(screen);
+    screen->runAction(Animate::create(
+        animationOf({"TV1.png", "TV2.png", "TV3.png", "TV4.png"}, kScreenFrameSeconds)));
+    return picture;
+}
+
+// The flickering television close-up, its frames and the masked man's blinking and speaking
+// coming only from their animations.
+Node* maskedManPicture() {
+    Sprite* picture = Sprite::create();
+    picture->runAction(RepeatForever::create(
+        Animate::create(animationOf({"mishi3_A.png", "mishi3_B.png"}, kFlickerFrameSeconds))));
+
+    Sprite* man = Sprite::create();
+    man->setPosition(kMaskedMan);
+    man->setAnchorPoint(Vec2::ZERO);
+    man->runAction(RepeatForever::create(Sequence::create(
+        Animate::create(animationOf({"men1_B.png", "men1_A.png"}, kFlickerFrameSeconds)),
+        DelayTime::create(kMaskedManPause),
+        Animate::create(animationOf({"men1_C.png", "men1_A.png"}, kFlickerFrameSeconds)),
+        DelayTime::create(kMaskedManSecondPause), nullptr)));
+    picture->addChild(man);
+    return picture;
+}
+
+}  // namespace
+
+bool StoryScene::init() {
+    if (!Layer::init()) {
+        return false;
+    }
+    page = 0;
+    const Size visible = Director::getInstance()->getVisibleSize();
+
+    // A frame missing from the sheet gives no sprite; the pages still turn.
+    if (Sprite* picture = Sprite::createWithSpriteFrame(frame("mishi1.png"))) {
+        picture->setPosition(visible.width / 2, visible.height / 2);
+        picture->setTag(kStoryPictureTag);
+        addChild(picture, kPictureZOrder);
+    }
+
+    // The box hangs mostly below the window: the text starts 0.15 h above its centre.
+    Label* text = Label::createWithSystemFont(
+        GameState::storyLines[0], "楷体", kTextFontSize,
+        Size(static_cast<float>(visible.width * 0.8), static_cast<float>(visible.height * 0.3)),
+        TextHAlignment::LEFT, TextVAlignment::TOP);
+    text->setPosition(visible.width / 2, kTextY);
+    text->setTag(kStoryTextTag);
+    addChild(text, kTextZOrder);
+
+    MenuItemImage* next = MenuItemImage::create();
+    next->setNormalSpriteFrame(frame("next.png"));
+    next->setSelectedSpriteFrame(frame("next.png"));
+    next->setCallback(std::bind(&StoryScene::onNext, this));
+    next->setPosition(Vec2::ZERO);
+    Menu* menu = Menu::create(next, nullptr);
+    menu->setPosition(visible.width - next->getContentSize().width, kTextY);
+    addChild(menu, kMenuZOrder);
+    return true;
+}
+
+void StoryScene::onNext() {
+    // One room only: the first room of a game opens the help panel and pauses the director, so
+    // the switch can wait a long paused frame, and a room built by a second press would find the
+    // panel already shown and leave the game paused with no panel to continue from.
+    if (page >= kRoomPage) {
+        return;
+    }
+    const Size visible = Director::getInstance()->getVisibleSize();
+    const Vec2 centre(visible.width / 2, visible.height / 2);
+    ++page;
+
+    SimpleAudioEngine* audio = SimpleAudioEngine::getInstance();
+    if (page == 1) {
+        playEffect("sound/yifu.ogg");
+    } else if (page == kTelevisionPage || page == kMaskedManPage) {
+        removeChildByTag(kStoryPictureTag);
+        if (Node* picture = page == kTelevisionPage ? televisionPicture() : maskedManPicture()) {
+            picture->setPosition(centre);
+            picture->setTag(kStoryPictureTag);
+            addChild(picture, kPictureZOrder);
+        }
+    } else if (page >= kFirstVoicePage && page < kRoomPage) {
+        // Only one voice line at a time: pressing on cuts the one still playing.
+        audio->stopAllEffects();
+        playEffect("sound/voice/duihua_" + std::to_string(page - kVoiceLineOffset) + ".mp3");
+    }
+
+    if (page >= kRoomPage) {
+        audio->stopAllEffects();
+        Scene* scene = Scene::create();
+        scene->addChild(MainScene::create());
+        Director::getInstance()->replaceScene(scene);
+        return;
+    }
+    if (auto* text = dynamic_cast<Label*>(getChildByTag(kStoryTextTag))) {
+        text->setString(GameState::storyLines[static_cast<size_t>(page)]);
+    }
+}

@@ -1,0 +1,218 @@
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DriverSession.h"
+#include "SimpleAudioEngine.h"
+#include "cocos2d.h"
+#include "scenes/MainScene.h"
+#include "scenes/MenuScene.h"
+#include "state/GameState.h"
+
+USING_NS_CC;
+using CocosDenshion::SimpleAudioEngine;
+
+namespace {
+
+// The room's pause menu item sits in its bottom-right corner; the menu's items hang from the top
+// and its sliders, 300 wide, are centred on x 240.
+const char* const kOpenMenu = "click 470 8\nframes 1\n";
+const char* const kBack = "click 240 620\nframes 1\n";
+const char* const kRestart = "click 240 585\nframes 1\n";
+const char* const kQuit = "click 240 550\n";
+const char* const kNewGameState =
+    "state timeLeft=60 keyHidden=1 letterInBed=1 helpPending=1 questions=162 storyLines=17 "
+    "bag=0,0,0,0,0,0,0,0,0";
+
+class PauseMenu : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(session.launch());
+        session.run("frames 2");
+        SimpleAudioEngine::getInstance()->setEffectsVolume(1);
+        SimpleAudioEngine::getInstance()->setBackgroundMusicVolume(1);
+    }
+
+    // A room entered with the help panel already seen, unless asked for.
+    // With the help panel the director is paused: its frames come every 0.25 s.
+    void enterRoom(bool withHelpPanel = false) {
+        GameState::helpPending = withHelpPanel;
+        session.show(MainScene::create());
+        ASSERT_TRUE(traceHasInOrder(session.run(withHelpPanel ? "wait 0.6" : "frames 1"),
+                                    {anyTime("scene replace MainScene")}));
+    }
+    void openMenu(const char* settle = "") {
+        ASSERT_TRUE(traceHasInOrder(session.run(kOpenMenu + std::string(settle)),
+                                    {anyTime("scene push MenuScene")}));
+    }
+    static float effectsVolume() { return SimpleAudioEngine::getInstance()->getEffectsVolume(); }
+    static float musicVolume() {
+        return SimpleAudioEngine::getInstance()->getBackgroundMusicVolume();
+    }
+
+    DriverSession session;
+};
+
+TEST_F(PauseMenu, ShowsTwoFullSlidersAndThreeItemsAndChangesNoVolumeOnOpening) {
+    enterRoom();
+    SimpleAudioEngine::getInstance()->setEffectsVolume(0.5f);
+    session.run("frames 1");
+    const std::string trace = session.run(std::string(kOpenMenu) + "dump\n" + kBack);
+    EXPECT_TRUE(traceHasInOrder(
+        trace, {"stack: MainScene < MenuScene",
+                R"(re:    ControlSlider tag=20 z=0 pos=\(240,40\) .*value=1 min=0 max=1)",
+                R"(re:    Label .*text="音效" font="楷体" fontsize=24 .*)",
+                R"(re:    ControlSlider tag=21 z=0 pos=\(240,120\) .*value=1 min=0 max=1)",
+                R"(re:    Label .*text="背景音乐" font="楷体" fontsize=24 .*)",
+                R"(re:    Menu tag=-1 z=0 pos=\(240,620\) .*)",
+                R"(re:      MenuItemFont tag=1 z=0 pos=\(0,0\) .*text="返回游戏".*)",
+                R"(re:      MenuItemFont tag=2 z=1 pos=\(0,-35\) .*text="重新开始".*)",
+                R"(re:      MenuItemFont tag=3 z=2 pos=\(0,-70\) .*text="退出游戏".*)",
+                anyTime("scene pop MainScene")}));
+    EXPECT_EQ(countTraceLines(trace, "re:.* audio .*volume .*"), 0) << trace;
+    EXPECT_FLOAT_EQ(effectsVolume(), 0.5f);
+    EXPECT_FLOAT_EQ(musicVolume(), 1);
+}
+
+TEST_F(PauseMenu, SliderLabelsSitOnTheirSliders) {
+    enterRoom();
+    openMenu();
+    auto* layer =
+        dynamic_cast<MenuScene*>(Director::getInstance()->getRunningScene()->getChildren().front());
+    ASSERT_NE(layer, nullptr);
+    const std::vector<Node*>& children = layer->getChildren();
+    ASSERT_EQ(children.size(), 5u);
+    for (size_t slider : {0u, 2u}) {
+        auto* label = dynamic_cast<Label*>(children[slider + 1]);
+        ASSERT_NE(label, nullptr);
+        EXPECT_FLOAT_EQ(label->getPositionY(),
+                        children[slider]->getPositionY() + label->getContentSize().height / 2);
+    }
+}
+
+// A slider moved by a click a quarter along it: the volume it sets, in the trace and in the
+// audio engine and its mixer, and the other volume left alone.
+struct SliderCase {
+    const char* name;
+    float y;
+    const char* traced;
+    const char* untouched;
+};
+
+TEST_F(PauseMenu, EachSliderSetsOnlyItsOwnVolumeAndTheSoundGetsQuieter) {
+    const std::vector<SliderCase> cases = {
+        {"effects", 40, "audio effects-volume 0.25", "music-volume"},
+        {"music", 120, "audio music-volume 0.25", "effects-volume"},
+    };
+    for (const SliderCase& slider : cases) {
+        SimpleAudioEngine::getInstance()->setEffectsVolume(1);
+        SimpleAudioEngine::getInstance()->setBackgroundMusicVolume(1);
+        enterRoom();
+        openMenu();
+        const std::string trace =
+            session.run("click 165 " + std::to_string(slider.y) + "\nframes 1");
+        EXPECT_TRUE(traceHasInOrder(trace, {anyTime(slider.traced)})) << slider.name << trace;
+        EXPECT_EQ(countTraceLines(trace, std::string("re:.* ") + slider.untouched + " .*"), 0)
+            << slider.name;
+        const bool effects = std::string(slider.name) == "effects";
+        EXPECT_FLOAT_EQ(effectsVolume(), effects ? 0.25f : 1) << slider.name;
+        EXPECT_FLOAT_EQ(musicVolume(), effects ? 1 : 0.25f) << slider.name;
+        // The mixer's own volumes, out of 128.
+        EXPECT_EQ(Mix_Volume(-1, -1), effects ? 32 : 128) << slider.name;
+        EXPECT_EQ(Mix_VolumeMusic(-1), effects ? 128 : 32) << slider.name;
+        session.run(kBack);
+    }
+}
+
+TEST_F(PauseMenu, DraggingTheThumbMakesTheVolumeFollowIt) {
+    enterRoom();
+    openMenu();
+    const std::string trace =
+        session.run("down 390 40\nmove 300 40\nmove 90 40\nup 90 40\nframes 1");
+    EXPECT_TRUE(traceHasInOrder(
+        trace, {anyTime("audio effects-volume 1"), anyTime("audio effects-volume 0.7"),
+                anyTime("audio effects-volume 0")}));
+    EXPECT_FLOAT_EQ(effectsVolume(), 0);
+}
+
+TEST_F(PauseMenu, ReopenedItShowsBothSlidersFullAndKeepsTheLoweredVolumes) {
+    enterRoom();
+    openMenu();
+    session.run(std::string("click 165 40\nclick 165 120\n") + kBack);
+    openMenu();
+    const std::string trace = session.run("dump");
+    EXPECT_TRUE(traceHasInOrder(trace, {"re:    ControlSlider tag=20 .*value=1 .*",
+                                        "re:    ControlSlider tag=21 .*value=1 .*"}));
+    EXPECT_FLOAT_EQ(effectsVolume(), 0.25f);
+    EXPECT_FLOAT_EQ(musicVolume(), 0.25f);
+}
+
+TEST_F(PauseMenu, TheCountdownStandsStillWhileItIsOpenAndGoesOnAfterBack) {
+    GameState::timeLeft = 30;
+    enterRoom();
+    openMenu();
+    const float opened = GameState::timeLeft;
+    session.run("wait 3");
+    EXPECT_EQ(GameState::timeLeft, opened);
+    EXPECT_TRUE(traceHasInOrder(session.run(kBack), {anyTime("scene pop MainScene")}));
+    session.run("wait 1");
+    EXPECT_NEAR(GameState::timeLeft, opened - 1, 0.15);
+}
+
+TEST_F(PauseMenu, RestartStartsANewGameAtTheFirstPageOfTheNarration) {
+    GameState::timeLeft = 12.5f;
+    enterRoom();
+    GameState::keyHidden = false;
+    GameState::letterInBed = false;
+    GameState::bagItems[0]->itemId = 501;  // the note
+    GameState::bagItems[1]->itemId = 502;  // the key
+    openMenu();
+    const std::string trace = session.run(std::string(kRestart) + "state\ndump");
+    EXPECT_TRUE(
+        traceHasInOrder(trace, {anyTime("scene replace StoryScene"), anyTime(kNewGameState),
+                                "stack: StoryScene", R"(re:    Sprite tag=1 .*frame="mishi1\.png")",
+                                "re:    Label tag=2 .*text=\"你醒来了.*"}));
+    EXPECT_EQ(countTraceLines(trace, "re:.* audio music .*"), 0);
+}
+
+TEST_F(PauseMenu, TenRestartsLeaveTheSceneStackOneDeep) {
+    std::string stats;
+    for (int restart = 0; restart < 10; ++restart) {
+        enterRoom();
+        openMenu();
+        session.run(kRestart);
+        stats = session.run("frames 1\nstats");
+    }
+    EXPECT_TRUE(traceHasInOrder(stats, {"re:.* stats .* scenes=1 .*"})) << stats;
+    EXPECT_EQ(Director::getInstance()->getSceneStack().size(), 1u);
+}
+
+TEST_F(PauseMenu, OverTheHelpPanelTheDirectorStaysPausedThroughBackAndRestart) {
+    enterRoom(true);
+    ASSERT_TRUE(Director::getInstance()->isPaused());
+    openMenu("wait 0.6\n");
+    // The sliders still work while everything is paused.
+    EXPECT_TRUE(traceHasInOrder(session.run("click 165 40\nwait 0.6"),
+                                {anyTime("audio effects-volume 0.25")}));
+    const std::string back = session.run(std::string(kBack) + "wait 0.6\ndump");
+    EXPECT_TRUE(traceHasInOrder(
+        back, {anyTime("scene pop MainScene"), "paused: 1", "re:    LayerColor tag=1001 .*"}));
+
+    openMenu("wait 0.6\n");
+    const std::string restart = session.run(std::string(kRestart) + "wait 1\ndump");
+    EXPECT_TRUE(traceHasInOrder(restart, {anyTime("scene replace StoryScene"), "paused: 1"}));
+    EXPECT_EQ(countTraceLines(back + restart, "re:.* director resume"), 0);
+}
+
+TEST_F(PauseMenu, QuitEndsTheProgram) {
+    enterRoom();
+    openMenu();
+    const std::string trace = session.run(std::string(kQuit) + "wait 1\necho after");
+    EXPECT_TRUE(traceHasInOrder(trace, {anyTime("director end")}));
+    EXPECT_EQ(countTraceLines(trace, anyTime("echo after")), 0);
+    EXPECT_EQ(session.lastStatus(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DriverSession.h"
+#include "cocos2d.h"
+#include "scenes/StoryScene.h"
+#include "state/GameState.h"
+
+USING_NS_CC;
+
+namespace {
+
+// The next button sits in the bottom-right corner.
+const char* const kPress = "click 416 30\n";
+const char* const kStopEffects = "audio stop-effects";
+
+class Story : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(session.launch());
+        session.run("frames 2");
+        session.show(StoryScene::create());
+        ASSERT_TRUE(
+            traceHasInOrder(session.run("frames 1"), {anyTime("scene replace StoryScene")}));
+    }
+
+    StoryScene* layer() const {
+        return dynamic_cast<StoryScene*>(
+            Director::getInstance()->getRunningScene()->getChildren().front());
+    }
+    std::string shownText() const {
+        auto* text = dynamic_cast<Label*>(layer()->getChildByTag(kStoryTextTag));
+        return text ? text->getString() : "<no text>";
+    }
+    std::string press(int times = 1) {
+        std::string script;
+        for (int i = 0; i < times; ++i) {
+            script += kPress;
+        }
+        return session.run(script);
+    }
+
+    DriverSession session;
+};
+
+TEST_F(Story, OpensOnTheDarkRoomWithTheFirstTextAndNoSound) {
+    const std::string trace = session.run("dump");
+    EXPECT_TRUE(traceHasInOrder(
+        trace,
+        {R"(re:  StoryScene .*)",
+         R"(re:    Sprite tag=1 z=0 pos=\(240,320\) .* size=\(480,640\) .*frame="mishi1\.png")",
+         R"(re:    Label tag=2 z=1 pos=\(240,30\) anchor=\(0\.5,0\.5\) size=\(384,192\) .*)"
+         R"(text="你醒来了……\\n你发现.*" font="楷体" fontsize=24 .*)",
+         R"(re:    Menu tag=-1 z=2 pos=\(416,30\) .*)",
+         R"(re:      MenuItemImage .* pos=\(0,0\) .* size=\(64,48\) .*)",
+         R"(re:        Sprite .* visible=1 .*frame="next\.png")"}));
+    EXPECT_EQ(countTraceLines(trace, "re:.* audio .*"), 0);
+}
+
+// What each press brings: the text of the page reached and its sounds, in order.
+struct PageStep {
+    int page;
+    std::vector<std::string> sounds;
+};
+
+TEST_F(Story, EachPressShowsThePageTextAndPlaysItsSounds) {
+    const std::vector<PageStep> steps = {
+        {1, {"audio effect sound/yifu.ogg loop=0"}},
+        {2, {}},
+        {3, {}},
+        {4, {}},
+        {5, {kStopEffects, "audio effect sound/voice/duihua_1.mp3 loop=0"}},
+        {6, {kStopEffects, "audio effect sound/voice/duihua_2.mp3 loop=0"}},
+        {7, {kStopEffects, "audio effect sound/voice/duihua_3.mp3 loop=0"}},
+        {8, {kStopEffects, "audio effect sound/voice/duihua_4.mp3 loop=0"}},
+        {9, {kStopEffects, "audio effect sound/voice/duihua_5.mp3 loop=0"}},
+        {10, {kStopEffects, "audio effect sound/voice/duihua_6.mp3 loop=0"}},
+        {11, {kStopEffects, "audio effect sound/voice/duihua_7.mp3 loop=0"}},
+    };
+    for (const PageStep& step : steps) {
+        const std::string trace = press();
+        EXPECT_EQ(shownText(), GameState::storyLines[static_cast<size_t>(step.page)])
+            << "page " << step.page;
+        std::vector<std::string> expected;
+        for (const std::string& sound : step.sounds) {
+            expected.push_back(anyTime(sound));
+        }
+        EXPECT_TRUE(traceHasInOrder(trace, expected)) << "page " << step.page;
+        EXPECT_EQ(countTraceLines(trace, "re:.* audio .*"), static_cast<int>(step.sounds.size()))
+            << "page " << step.page << "\n"
+            << trace;
+        EXPECT_EQ(countTraceLines(trace, "re:.* scene .*"), 0) << "page " << step.page;
+    }
+}
+
+TEST_F(Story, TwelfthPressStopsTheVoiceAndEntersTheRoomOnce) {
+    press(11);
+    // Two quick presses: the second comes while the switch to the room is still pending.
+    const std::string trace =
+        session.run("down 416 30\nup 416 30\ndown 416 30\nup 416 30\nframes 2\ndump");
+    EXPECT_TRUE(
+        traceHasInOrder(trace, {anyTime(kStopEffects), anyTime("scene replace MainScene")}));
+    EXPECT_EQ(countTraceLines(trace, anyTime(kStopEffects)), 1) << trace;
+    EXPECT_EQ(countTraceLines(trace, "re:.* scene .*"), 1) << trace;
+    EXPECT_EQ(countTraceLines(trace, "re:.* audio effect sound/(voice|yifu).*"), 0) << trace;
+    // The first room of the game, with its help panel.
+    EXPECT_EQ(countTraceLines(trace, "re:    LayerColor tag=1001 .*"), 1) << trace;
+}
+
+TEST_F(Story, LastPageKeepsItsTextUntilTheSwitch) {
+    press(11);
+    session.run("down 416 30\nup 416 30");
+    EXPECT_EQ(shownText(), GameState::storyLines[11]);
+}
+
+// One moment of the pictures: what to run from the previous moment, then the picture's dump line
+// and that of its animated child.
+struct PictureMoment {
+    const char* script;
+    const char* picture;
+    const char* child;
+};
+
+TEST_F(Story, TelevisionLightsUpOnceThenTheMaskedManFlickersAndSpeaks) {
+    const std::string picture = R"(re:    Sprite tag=1 z=0 pos=\(240,320\) .*)";
+    const std::string screen = R"(re:      Sprite tag=-1 z=0 pos=\(14,439\) anchor=\(0,0\) .*)";
+    const std::string man = R"(re:      Sprite tag=-1 z=0 pos=\(81,249\) anchor=\(0,0\) .*)";
+    const std::vector<PictureMoment> moments = {
+        // The screen flickers on over 0.8 s and keeps its last frame.
+        {"click 416 30\nclick 416 30\nwait 0.1", R"(actions=0 .*frame="mishi2\.png")",
+         R"(actions=1 .*frame="TV1\.png")"},
+        {"wait 0.4", R"(actions=0 .*frame="mishi2\.png")", R"(actions=1 .*frame="TV3\.png")"},
+        {"wait 2", R"(actions=0 .*frame="mishi2\.png")", R"(actions=0 .*frame="TV4\.png")"},
+        // The close-up alternates every 0.1 s; the man blinks, waits 3 s, speaks, waits 1 s.
+        {"click 416 30\nwait 0.04", R"(actions=1 .*frame="mishi3_A\.png")",
+         R"(actions=1 .*frame="men1_B\.png")"},
+        {"wait 0.1", R"(actions=1 .*frame="mishi3_B\.png")", R"(actions=1 .*frame="men1_A\.png")"},
+        {"wait 3.1", R"(actions=1 .*frame="mishi3_[AB]\.png")",
+         R"(actions=1 .*frame="men1_C\.png")"},
+        {"wait 0.1", R"(actions=1 .*frame="mishi3_[AB]\.png")",
+         R"(actions=1 .*frame="men1_A\.png")"},
+        {"wait 1.1", R"(actions=1 .*frame="mishi3_[AB]\.png")",
+         R"(actions=1 .*frame="men1_B\.png")"},
+        // Page 4 keeps the picture.
+        {"click 416 30\nwait 1", R"(actions=1 .*frame="mishi3_[AB]\.png")",
+         R"(actions=1 .*frame="men1_[ABC]\.png")"},
+    };
+    for (size_t i = 0; i < moments.size(); ++i) {
+        const PictureMoment& moment = moments[i];
+        const std::string trace = session.run(std::string(moment.script) + "\ndump");
+        const std::string& child = i < 3 ? screen : man;
+        EXPECT_TRUE(traceHasInOrder(trace, {picture + moment.picture, child + moment.child}))
+            << "moment " << i;
+        EXPECT_EQ(countTraceLines(trace, "re:    Sprite tag=1 .*"), 1) << "moment " << i;
+    }
+}
+
+TEST_F(Story, WithTheDirectorPausedPagesTurnButNoAnimationRuns) {
+    Director::getInstance()->pause();
+    const std::string trace = session.run("click 416 30\nclick 416 30\nclick 416 30\nwait 2\ndump");
+    EXPECT_EQ(shownText(), GameState::storyLines[3]);
+    EXPECT_TRUE(traceHasInOrder(
+        trace, {anyTime("audio effect sound/yifu.ogg loop=0"),
+                R"(re:    Sprite tag=1 z=0 pos=\(240,320\) .* size=\(0,0\) .*frame="")",
+                R"(re:      Sprite tag=-1 z=0 pos=\(81,249\) .* size=\(0,0\) .*frame="")"}));
+    Director::getInstance()->resume();
+}
+
+}  // namespace
