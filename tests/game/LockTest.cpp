@@ -120,6 +120,34 @@ TEST_F(Keyhole, UsingTheKeyOpensTheWayToTheEnding) {
     EXPECT_FALSE(GameState::keyHidden);
 }
 
+// Presses an item of the first key dialog, lets it zoom as a pressed item does, slides to the
+// point of the zoomed item nearest the keyhole's box (210 to 270 across) and releases there.
+void pressSlideIntoTheKeyholeAndRelease(DriverSession& session, Node* item) {
+    const Vec2 centre = item->getParent()->convertToWorldSpace(item->getPosition());
+    session.run("down " + std::to_string(centre.x) + " 290\nwait 0.2");
+    const Rect zoomed = item->getBoundingBox();
+    const float x = centre.x < 240 ? zoomed.getMaxX() - 0.5f : zoomed.getMinX() + 0.5f;
+    EXPECT_GE(x, 210) << "the zoomed item does not reach the keyhole";
+    EXPECT_LE(x, 270) << "the zoomed item does not reach the keyhole";
+    const std::string point = std::to_string(x) + " 290";
+    session.run("move " + point + "\nframes 1\nup " + point);
+}
+
+TEST_F(Keyhole, ALeftReleaseOnAnItemInsideTheKeyholeBoxDoesBoth) {
+    enter(true);
+    session.run(kClickKeyhole);
+    Node* menu = layer->getChildByTag(kKeyDialogTag)->getChildren().back();
+
+    pressSlideIntoTheKeyholeAndRelease(session, menu->getChildByTag(kKeepKeyItemTag));
+    EXPECT_EQ(countTagged(kKeyDialogTag), 1) << "one dialog closed, a new one opened";
+
+    menu = layer->getChildByTag(kKeyDialogTag)->getChildren().back();
+    pressSlideIntoTheKeyholeAndRelease(session, menu->getChildByTag(kUseKeyItemTag));
+    // Counted before the next frame takes the keyhole away.
+    EXPECT_EQ(countTagged(kKeyDialogTag), 2);
+    EXPECT_TRUE(traceHasInOrder(session.run("frames 1"), {anyTime("scene replace GameWin")}));
+}
+
 TEST_F(Keyhole, BackReturnsToTheWindow) {
     enter(false);
     const std::string trace = session.run(std::string(kClickBack) + "\nframes 1");
