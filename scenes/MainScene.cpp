@@ -5,8 +5,10 @@
 #include <string>
 
 #include "SimpleAudioEngine.h"
+#include "scenes/BedScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/QuestionScene.h"
+#include "scenes/WindowScene.h"
 #include "scenes/mybagScene.h"
 #include "state/GameState.h"
 #include "state/NumberFormat.h"
@@ -146,11 +148,14 @@ void MainScene::menuCallback(Ref* sender) {
                 log("MainScene: the question library is empty; the television stays dark");
             }
             break;
-        case kBedTag:
-            log("MainScene: the bed screen is not built yet");
+        case kBedTag: {
+            Scene* scene = Scene::create();
+            scene->addChild(BedScene::create());
+            Director::getInstance()->replaceScene(scene);
             break;
+        }
         case kWindowTag:
-            log("MainScene: the window screen is not built yet");
+            Director::getInstance()->replaceScene(WindowScene::createScene());
             break;
         case kHelpItemTag:
             showHelp();

@@ -1,0 +1,147 @@
+#include "scenes/GameWin.h"
+
+#include "SimpleAudioEngine.h"
+#include "scenes/HelloWorld.h"
+#include "state/GameState.h"
+#include "state/TextConvert.h"
+
+USING_NS_CC;
+using CocosDenshion::SimpleAudioEngine;
+
+namespace {
+
+// The closing texts among the narration texts.
+constexpr int32_t kFirstLine = 12;
+constexpr int32_t kLastLine = 16;
+
+constexpr float kSlabSeconds = 6.0f;
+const Vec2 kSlabTravel(400, 0);
+// Left edge of the wall that hides the slab's path.
+constexpr float kFrontWallX = 409;
+
+constexpr float kZoomDelay = 5.0f;
+constexpr float kZoomSeconds = 4.0f;
+constexpr float kZoomFactor = 2.0f;
+
+// The narration timer: the first text at 5 s, the second 4.4 s later, then one every 4 s; the
+// sixth call brings the replay item at 25.4 s.
+constexpr float kFirstLineDelay = 5.0f;
+constexpr float kSecondLineDelay = 4.4f;
+constexpr float kLineInterval = 4.0f;
+
+constexpr float kLineFontSize = 34;
+constexpr float kLineFadeIn = 0.2f;
+constexpr float kLineHold = 3.5f;
+constexpr float kLineFadeOut = 0.7f;
+constexpr int kReplayFontSize = 60;
+
+// A picture of the sheet on the holder; a frame missing from the sheet leaves a gap.
+Sprite* addPicture(Node* holder, const char* frameName, const Vec2& position) {
+    Sprite* picture =
+        Sprite::createWithSpriteFrame(GameState::frameCache->getSpriteFrameByName(frameName));
+    if (picture != nullptr) {
+        picture->setPosition(position);
+        holder->addChild(picture);
+    }
+    return picture;
+}
+
+}  // namespace
+
+bool GameWin::init() {
+    if (!BaseScene::init()) {
+        return false;
+    }
+    lineIndex = kFirstLine;
+    const Size visible = Director::getInstance()->getVisibleSize();
+
+    // One holder for the four pictures, so that they zoom together about the window's centre.
+    Sprite* holder = Sprite::create();
+    holder->setPosition(visible.width / 2, visible.height / 2);
+    addChild(holder);
+    addPicture(holder, "Game_win_back.png", Vec2::ZERO);
+    addPicture(holder, "Game_win_wall.png", Vec2::ZERO);
+    if (Sprite* slab = addPicture(holder, "Game_win_door.png", Vec2::ZERO)) {
+        slab->runAction(MoveBy::create(kSlabSeconds, kSlabTravel));
+    }
+    if (Sprite* frontWall =
+            addPicture(holder, "Game_win_wall2.png",
+                       Vec2(kFrontWallX - visible.width / 2, -visible.height / 2))) {
+        frontWall->setAnchorPoint(Vec2::ZERO);
+    }
+    holder->runAction(Sequence::create(DelayTime::create(kZoomDelay),
+                                       ScaleBy::create(kZoomSeconds, kZoomFactor), nullptr));
+
+    const auto nextLine = [this] {
+        return CallFunc::create(CC_CALLBACK_0(GameWin::showNextLine, this));
+    };
+    runAction(Sequence::create(
+        DelayTime::create(kFirstLineDelay), nextLine(), DelayTime::create(kSecondLineDelay),
+        nextLine(), DelayTime::create(kLineInterval), nextLine(), DelayTime::create(kLineInterval),
+        nextLine(), DelayTime::create(kLineInterval), nextLine(), DelayTime::create(kLineInterval),
+        nextLine(), nullptr));
+
+    SimpleAudioEngine* audio = SimpleAudioEngine::getInstance();
+    audio->playEffect("sound/Rock.wav", false, 1.0f, 0.0f, 1.0f);
+    audio->stopBackgroundMusic(false);
+
+    // No clock here: the label goes and so does the tick.
+    removeChildByTag(kCountdownLabelTag, true);
+    unscheduleAllSelectors();
+
+    // Everything here runs on actions, which a paused director would hold for ever.
+    Director::getInstance()->resume();
+    return true;
+}
+
+void GameWin::showNextLine() {
+    const Size visible = Director::getInstance()->getVisibleSize();
+    const Vec2 centre(visible.width / 2, visible.height / 2);
+
+    if (lineIndex > kLastLine) {
+        MenuItemFont::setFontSize(kReplayFontSize);
+        MenuItemFont* replay =
+            MenuItemFont::create(ansiToUtf8("重玩"), CC_CALLBACK_1(GameWin::menuCallback, this));
+        replay->setPosition(centre);
+        replay->setTag(kReplayItemTag);
+        Menu* menu = Menu::create(replay, nullptr);
+        menu->setPosition(Vec2::ZERO);
+        menu->setAnchorPoint(Vec2::ZERO);
+        addChild(menu);
+        return;
+    }
+
+    SimpleAudioEngine* audio = SimpleAudioEngine::getInstance();
+    if (lineIndex == kFirstLine) {
+        audio->playBackgroundMusic("sound/GameWinBG.mp3", true);
+    } else if (lineIndex == kFirstLine + 1) {
+        audio->playEffect("sound/GameWinEff.wav", true, 1.0f, 0.0f, 1.0f);
+    }
+
+    Label* line = Label::createWithSystemFont(
+        GameState::storyLines[lineIndex], "楷体", kLineFontSize,
+        Size(visible.width, visible.height / 3), TextHAlignment::LEFT, TextVAlignment::TOP);
+    line->setPosition(centre);
+    // A fade-in starts from the current opacity: from transparent, the text rises into view.
+    line->setOpacity(0);
+    addChild(line);
+    line->runAction(Sequence::create(
+        FadeIn::create(kLineFadeIn), DelayTime::create(kLineHold), FadeOut::create(kLineFadeOut),
+        CallFuncN::create(line, callfuncN_selector(BaseScene::removeSender)), nullptr));
+    ++lineIndex;
+}
+
+void GameWin::menuCallback(Ref* sender) {
+    switch (static_cast<Node*>(sender)->getTag()) {
+        case kReplayItemTag: {
+            resetGameState();
+            SimpleAudioEngine* audio = SimpleAudioEngine::getInstance();
+            audio->playBackgroundMusic("sound/startBG.wav", true);
+            audio->stopAllEffects();
+            Director::getInstance()->replaceScene(HelloWorld::createScene());
+            break;
+        }
+        default:
+            break;
+    }
+}

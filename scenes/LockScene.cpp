@@ -1,0 +1,128 @@
+#include "scenes/LockScene.h"
+
+#include "scenes/GameWin.h"
+#include "scenes/HotSpots.h"
+#include "scenes/WindowScene.h"
+#include "state/GameState.h"
+#include "state/TextConvert.h"
+
+USING_NS_CC;
+
+namespace {
+
+const Vec2 kKeyholeCorner(210, 276);
+constexpr float kBackItemY = 50;
+
+constexpr float kNoKeyFontSize = 34;
+constexpr float kNoKeyHold = 0.4f;
+constexpr float kNoKeyFade = 0.4f;
+
+const Color4B kDialogColor(0, 0, 0, 150);
+constexpr float kDialogFontSize = 25;
+const Size kDialogTextBox(300, 100);
+constexpr float kDialogTextRise = 30;
+constexpr float kDialogItemDrop = 30;
+constexpr float kDialogItemSpread = 50;
+
+// A new scene holding the layer.
+Scene* sceneWith(Layer* layer) {
+    Scene* scene = Scene::create();
+    scene->addChild(layer);
+    return scene;
+}
+
+}  // namespace
+
+bool LockScene::init() {
+    if (!BaseScene::init()) {
+        return false;
+    }
+    const Size visible = Director::getInstance()->getVisibleSize();
+
+    // A frame missing from the sheet gives no sprite; the rest of the screen still works.
+    if (Sprite* wall = Sprite::createWithSpriteFrame(
+            GameState::frameCache->getSpriteFrameByName("Lock.png"))) {
+        wall->setPosition(visible.width / 2, visible.height / 2);
+        addChild(wall);
+    }
+    if (Sprite* keyhole = Sprite::createWithSpriteFrame(
+            GameState::frameCache->getSpriteFrameByName("Lock_01.png"))) {
+        keyhole->setPosition(kKeyholeCorner);
+        keyhole->setAnchorPoint(Vec2::ZERO);
+        keyhole->setTag(kKeyholeTag);
+        addChild(keyhole);
+    }
+
+    addHotSpots(this, {kKeyholeTag}, [this](Node* spot) { menuCallback(spot); });
+
+    MenuItemFont* back =
+        MenuItemFont::create(ansiToUtf8("返回"), CC_CALLBACK_1(LockScene::menuCallback, this));
+    back->setPosition(Vec2::ZERO);
+    back->setTag(kLockBackItemTag);
+    Menu* menu = Menu::create(back, nullptr);
+    menu->setPosition(visible.width / 2, kBackItemY);
+    addChild(menu);
+    return true;
+}
+
+void LockScene::menuCallback(Ref* sender) {
+    switch (static_cast<Node*>(sender)->getTag()) {
+        case kLockBackItemTag:
+            Director::getInstance()->replaceScene(sceneWith(WindowScene::create()));
+            break;
+        case kUseKeyItemTag:
+            Director::getInstance()->replaceScene(sceneWith(GameWin::create()));
+            break;
+        case kKeepKeyItemTag:
+            removeChildByTag(kKeyDialogTag, true);
+            break;
+        case kKeyholeTag:
+            if (GameState::keyHidden) {
+                showNoKeyMessage();
+            } else {
+                openKeyDialog();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void LockScene::showNoKeyMessage() {
+    const Size visible = Director::getInstance()->getVisibleSize();
+    Label* message = Label::createWithSystemFont(
+        ansiToUtf8("发现墙里竟然有钥匙孔，\n但是你没有钥匙。"), "楷体", kNoKeyFontSize, Size::ZERO,
+        TextHAlignment::LEFT, TextVAlignment::TOP);
+    message->setPosition(visible.width / 2, visible.height / 2);
+    message->runAction(Sequence::create(
+        DelayTime::create(kNoKeyHold), FadeOut::create(kNoKeyFade),
+        CallFuncN::create(message, callfuncN_selector(BaseScene::removeSender)), nullptr));
+    addChild(message);
+}
+
+void LockScene::openKeyDialog() {
+    const Size visible = Director::getInstance()->getVisibleSize();
+    const Vec2 centre(visible.width / 2, visible.height / 2);
+
+    LayerColor* dialog = LayerColor::create(kDialogColor);
+    dialog->setTag(kKeyDialogTag);
+    addChild(dialog);
+
+    Label* question = Label::createWithSystemFont(
+        ansiToUtf8("发现墙里竟然有钥匙孔，用钥匙插进去试试？"), "楷体", kDialogFontSize,
+        kDialogTextBox, TextHAlignment::LEFT, TextVAlignment::TOP);
+    question->setPosition(centre + Vec2(0, kDialogTextRise));
+    dialog->addChild(question);
+
+    const auto callback = CC_CALLBACK_1(LockScene::menuCallback, this);
+    MenuItemFont* use = MenuItemFont::create(ansiToUtf8("确定"), callback);
+    use->setTag(kUseKeyItemTag);
+    use->setPosition(centre + Vec2(-kDialogItemSpread, -kDialogItemDrop));
+    MenuItemFont* keep = MenuItemFont::create(ansiToUtf8("取消"), callback);
+    keep->setTag(kKeepKeyItemTag);
+    keep->setPosition(centre + Vec2(kDialogItemSpread, -kDialogItemDrop));
+    Menu* menu = Menu::create(use, keep, nullptr);
+    menu->setPosition(Vec2::ZERO);
+    menu->setAnchorPoint(Vec2::ZERO);
+    dialog->addChild(menu);
+}

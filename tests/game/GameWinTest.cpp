@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DriverSession.h"
+#include "cocos2d.h"
+#include "scenes/GameWin.h"
+#include "state/GameState.h"
+
+USING_NS_CC;
+
+namespace {
+
+const char* const kEnter = "scene replace GameWin";
+const char* const kEndingMusic = "audio music sound/GameWinBG.mp3 loop=1";
+const char* const kOutdoorLoop = "audio effect sound/GameWinEff.wav loop=1";
+const char* const kClickReplay = "click 240 320";
+
+// One closing text on screen: which narration entry, and how opaque.
+struct Shown {
+    int line;
+    int opacity;
+};
+
+class Ending : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(session.launch());
+        session.run("frames 2");
+    }
+
+    // Shows a new ending with only a moment left on the clock; it runs after one frame.
+    void enter() {
+        GameState::timeLeft = 0.05f;
+        session.show(GameWin::create());
+        // A paused director's first frame is skipped; the switch comes in the next.
+        entry = session.run("frames 1");
+        if (timeOfTraceLine(entry, anyTime(kEnter)) < 0) {
+            entry += session.run("frames 1");
+        }
+        entered = timeOfTraceLine(entry, anyTime(kEnter));
+        ASSERT_GE(entered, 0) << entry;
+    }
+
+    // Runs until the given time after the ending came on screen; returns the trace of the way.
+    std::string runUntil(double secondsIn) {
+        std::ostringstream wait;
+        wait << "wait " << secondsIn - (session.clock() - entered);
+        return session.run(wait.str());
+    }
+
+    static GameWin* layer() {
+        return dynamic_cast<GameWin*>(
+            Director::getInstance()->getRunningScene()->getChildren().front());
+    }
+
+    // The closing texts now on the layer, in the order they were added.
+    static std::vector<Shown> shownTexts() {
+        std::vector<Shown> shown;
+        for (Node* child : layer()->getChildren()) {
+            auto* label = dynamic_cast<Label*>(child);
+            if (label == nullptr) {
+                continue;
+            }
+            int line = -1;
+            for (int i = 0; i < static_cast<int>(GameState::storyLines.size()); ++i) {
+                if (GameState::storyLines[i] == label->getString()) {
+                    line = i;
+                }
+            }
+            shown.push_back({line, label->getOpacity()});
+        }
+        return shown;
+    }
+
+    static Menu* replayMenu() {
+        for (Node* child : layer()->getChildren()) {
+            if (auto* menu = dynamic_cast<Menu*>(child)) {
+                return menu;
+            }
+        }
+        return nullptr;
+    }
+
+    DriverSession session;
+    std::string entry;
+    double entered = 0;
+};
+
+constexpr int kRising = -1;  // between transparent and opaque, on its way in
+constexpr int kFading = -2;  // between opaque and transparent, on its way out
+constexpr int kOpaque = 255;
+
+TEST_F(Ending, SlabSoundAndNoRoomMusicOrClockFromTheStart) {
+    enter();
+    EXPECT_TRUE(traceHasInOrder(entry, {anyTime("audio effect sound/Rock.wav loop=0"),
+                                        anyTime("audio music-stop"), anyTime(kEnter)}));
+    EXPECT_EQ(layer()->getChildByTag(kCountdownLabelTag), nullptr);
+
+    // A moment was left on the clock; it is never taken.
+    const std::string trace = runUntil(30);
+    EXPECT_EQ(countTraceLines(trace, "re:.* scene .*"), 0) << trace;
+    EXPECT_FLOAT_EQ(GameState::timeLeft, 0.05f);
+}
+
+TEST_F(Ending, EndingMusicAtFiveSecondsAndTheOutdoorLoopAtNinePointFour) {
+    enter();
+    const std::string trace = runUntil(27);
+    ASSERT_EQ(countTraceLines(trace, anyTime(kEndingMusic)), 1) << trace;
+    ASSERT_EQ(countTraceLines(trace, anyTime(kOutdoorLoop)), 1) << trace;
+    // Actions take their first step in the frame after the switch.
+    EXPECT_NEAR(timeOfTraceLine(trace, anyTime(kEndingMusic)) - entered, 5.0, 0.05);
+    EXPECT_NEAR(timeOfTraceLine(trace, anyTime(kOutdoorLoop)) - entered, 9.4, 0.05);
+    EXPECT_EQ(countTraceLines(trace, "re:.* audio (music|effect|stop-effects|music-stop).*"), 2);
+}
+
+TEST_F(Ending, FiveTextsComeAndGoOnTheirTimeline) {
+    const struct {
+        double at;
+        std::vector<Shown> shown;
+    } kMoments[] = {
+        {4.9, {}},
+        {5.1, {{12, kRising}}},
+        {5.3, {{12, kOpaque}}},
+        {9.2, {{12, kFading}}},
+        {9.5, {{13, kRising}}},
+        {13.5, {{13, kFading}, {14, kRising}}},
+        {13.9, {{14, kOpaque}}},
+        {17.5, {{14, kFading}, {15, kRising}}},
+        {21.7, {{15, kFading}, {16, kOpaque}}},
+        {25.9, {}},
+        {40, {}},
+    };
+    enter();
+    for (const auto& moment : kMoments) {
+        runUntil(moment.at);
+        const std::vector<Shown> shown = shownTexts();
+        ASSERT_EQ(shown.size(), moment.shown.size()) << "at " << moment.at << " s";
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const Shown& want = moment.shown[i];
+            EXPECT_EQ(shown[i].line, want.line) << "at " << moment.at << " s";
+            if (want.opacity == kRising || want.opacity == kFading) {
+                EXPECT_GT(shown[i].opacity, 0) << "at " << moment.at << " s";
+                EXPECT_LT(shown[i].opacity, 255) << "at " << moment.at << " s";
+            } else {
+                EXPECT_EQ(shown[i].opacity, want.opacity) << "at " << moment.at << " s";
+            }
+        }
+    }
+}
+
+TEST_F(Ending, EachTextStartsTransparent) {
+    enter();
+    runUntil(4.99);
+    for (int frames = 0; shownTexts().empty() && frames < 10; ++frames) {
+        session.run("frames 1");
+    }
+    const std::vector<Shown> shown = shownTexts();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_LT(shown[0].opacity, 64);
+    EXPECT_TRUE(traceHasInOrder(
+        session.run("dump"),
+        {R"(re: +Label .* pos=\(240,320\) .* size=\(480,213\) .*font="楷体" fontsize=34 .*)"}));
+}
+
+TEST_F(Ending, ReplayItemAt25Point4AtSixtyPoints) {
+    enter();
+    runUntil(25.3);
+    EXPECT_EQ(replayMenu(), nullptr);
+    // Nothing reacts before the item is there.
+    EXPECT_EQ(countTraceLines(session.run(kClickReplay), "re:.* (scene|audio) .*"), 0);
+
+    runUntil(25.5);
+    ASSERT_NE(replayMenu(), nullptr);
+    EXPECT_EQ(MenuItemFont::getFontSize(), 60);
+    EXPECT_TRUE(traceHasInOrder(session.run("dump"),
+                                {R"(re: +Menu .* pos=\(0,0\) anchor=\(0,0\) .*)",
+                                 R"(re: +MenuItemFont tag=15 .* pos=\(240,320\) .*)",
+                                 R"(re: +Label .*text="重玩" font="[^"]*" fontsize=60 .*)"}));
+
+    // Only one item, however long the player waits.
+    runUntil(60);
+    EXPECT_EQ(countTraceLines(session.run("dump"), "re: +MenuItemFont .*"), 1);
+}
+
+TEST_F(Ending, ReplayStartsANewGameAtTheTitle) {
+    enter();
+    runUntil(26);
+    GameState::keyHidden = false;
+    GameState::letterInBed = false;
+    GameState::helpPending = false;
+    GameState::bagItems[0]->itemId = 502;
+
+    const std::string trace = session.run(std::string(kClickReplay) + "\nframes 2\nstate");
+    EXPECT_TRUE(
+        traceHasInOrder(trace, {anyTime("audio music sound/startBG.wav loop=1"),
+                                anyTime("audio stop-effects"), anyTime("scene replace HelloWorld"),
+                                anyTime("state timeLeft=60 keyHidden=1 letterInBed=1 helpPending=1 "
+                                        "questions=162 storyLines=17 bag=0,0,0,0,0,0,0,0,0")}));
+    // The title still comes up at the size the ending left.
+    EXPECT_EQ(MenuItemFont::getFontSize(), 60);
+}
+
+TEST_F(Ending, EnteredWhileThePauseHoldsItStillPlaysToTheReplayItem) {
+    Director::getInstance()->pause();
+    enter();
+    EXPECT_TRUE(traceHasInOrder(entry, {anyTime("director resume"), anyTime(kEnter)}));
+    EXPECT_FALSE(Director::getInstance()->isPaused());
+
+    const std::string trace = runUntil(26);
+    EXPECT_EQ(countTraceLines(trace, anyTime(kEndingMusic)), 1);
+    EXPECT_NE(replayMenu(), nullptr);
+}
+
+TEST_F(Ending, OtherTagsDoNothing) {
+    enter();
+    MenuItemFont* stray = MenuItemFont::create("x");
+    stray->setTag(16);
+    layer()->menuCallback(stray);
+    EXPECT_EQ(countTraceLines(session.run("frames 2"), "re:.* (audio|director|scene) .*"), 0);
+}
+
+}  // namespace

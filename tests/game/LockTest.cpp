@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DriverSession.h"
+#include "cocos2d.h"
+#include "scenes/LockScene.h"
+#include "state/GameState.h"
+
+USING_NS_CC;
+
+namespace {
+
+const char* const kNoKey = "发现墙里竟然有钥匙孔，\n但是你没有钥匙。";
+// The keyhole's box: (210, 276) to (270, 366).
+const char* const kClickKeyhole = "click 240 320";
+// The dialog's items sit 50 either side of the centre, 30 below it.
+const char* const kClickUseKey = "click 190 290";
+const char* const kClickKeepKey = "click 290 290";
+const char* const kClickBack = "click 240 50";
+
+class Keyhole : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(session.launch());
+        session.run("frames 2");
+        // The room always comes first and sets the size of text items.
+        MenuItemFont::setFontSize(24);
+    }
+
+    void enter(bool keyFound) {
+        GameState::keyHidden = !keyFound;
+        layer = LockScene::create();
+        session.show(layer);
+        ASSERT_TRUE(traceHasInOrder(session.run("frames 1"), {anyTime("scene replace LockScene")}));
+    }
+
+    int countTagged(int tag) const {
+        int count = 0;
+        for (Node* child : layer->getChildren()) {
+            count += child->getTag() == tag ? 1 : 0;
+        }
+        return count;
+    }
+
+    int countMessages() const {
+        int count = 0;
+        for (Node* child : layer->getChildren()) {
+            auto* label = dynamic_cast<Label*>(child);
+            count += label != nullptr && label->getString() == kNoKey ? 1 : 0;
+        }
+        return count;
+    }
+
+    DriverSession session;
+    LockScene* layer = nullptr;
+};
+
+TEST_F(Keyhole, WithoutTheKeyEachClickShowsAMessageGoneAfterPointEightSeconds) {
+    enter(false);
+    session.run(std::string(kClickKeyhole) + "\n" + kClickKeyhole);
+    EXPECT_EQ(countMessages(), 2);
+    EXPECT_EQ(countTagged(kKeyDialogTag), 0);
+    EXPECT_TRUE(traceHasInOrder(
+        session.run("dump"),
+        {R"(re: +Label .* pos=\(240,320\) .*text="发现墙里竟然有钥匙孔，\\n但是你没有钥匙。" font="楷体" fontsize=34 .*)"}));
+
+    session.run("wait 0.6");
+    EXPECT_EQ(countMessages(), 2);
+    session.run("wait 0.4");
+    EXPECT_EQ(countMessages(), 0);
+}
+
+TEST_F(Keyhole, AnyButtonReleasedInsideTheBoxEdgesIncludedOpensIt) {
+    const struct {
+        const char* click;
+        int messages;
+    } kCases[] = {
+        {"click 210 276", 1},        {"click 270 366", 1}, {"click 240 320 right", 1},
+        {"click 240 320 middle", 1}, {"click 209 320", 0}, {"click 271 320", 0},
+        {"click 240 275", 0},        {"click 240 367", 0},
+    };
+    enter(false);
+    for (const auto& c : kCases) {
+        session.run(c.click);
+        EXPECT_EQ(countMessages(), c.messages) << c.click;
+        session.run("wait 1");
+    }
+}
+
+TEST_F(Keyhole, WithTheKeyTheDialogAsksAndCancelClosesOneAtATime) {
+    enter(true);
+    session.run(kClickKeyhole);
+    EXPECT_EQ(countMessages(), 0);
+    ASSERT_EQ(countTagged(kKeyDialogTag), 1);
+    EXPECT_TRUE(traceHasInOrder(
+        session.run("dump"),
+        {R"(re: +LayerColor tag=600 .* opacity=150 .*color=\(0,0,0\))",
+         R"(re: +Label .* pos=\(240,350\) .* size=\(300,100\) .*text="发现墙里竟然有钥匙孔，用钥匙插进去试试？" font="楷体" fontsize=25 .*)",
+         R"(re: +Menu .* pos=\(0,0\) anchor=\(0,0\) .*)",
+         R"(re: +MenuItemFont tag=16 .* pos=\(190,290\) .*)", R"(re: +Label .*text="确定".*)",
+         R"(re: +MenuItemFont tag=17 .* pos=\(290,290\) .*)", R"(re: +Label .*text="取消".*)"}));
+
+    // The dialog does not cover the keyhole: a second one stacks, and each needs its cancel.
+    session.run(kClickKeyhole);
+    EXPECT_EQ(countTagged(kKeyDialogTag), 2);
+    session.run(kClickKeepKey);
+    EXPECT_EQ(countTagged(kKeyDialogTag), 1);
+    session.run(kClickKeepKey);
+    EXPECT_EQ(countTagged(kKeyDialogTag), 0);
+    session.run(kClickKeyhole);
+    EXPECT_EQ(countTagged(kKeyDialogTag), 1);
+}
+
+TEST_F(Keyhole, UsingTheKeyOpensTheWayToTheEnding) {
+    enter(true);
+    session.run(kClickKeyhole);
+    const std::string trace = session.run(std::string(kClickUseKey) + "\nframes 1");
+    EXPECT_TRUE(traceHasInOrder(trace, {anyTime("scene replace GameWin")}));
+    EXPECT_FALSE(GameState::keyHidden);
+}
+
+// Presses an item of the first key dialog, lets it zoom as a pressed item does, slides to the
+// point of the zoomed item nearest the keyhole's box (210 to 270 across) and releases there.
+void pressSlideIntoTheKeyholeAndRelease(DriverSession& session, Node* item) {
+    const Vec2 centre = item->getParent()->convertToWorldSpace(item->getPosition());
+    session.run("down " + std::to_string(centre.x) + " 290\nwait 0.2");
+    const Rect zoomed = item->getBoundingBox();
+    const float x = centre.x < 240 ? zoomed.getMaxX() - 0.5f : zoomed.getMinX() + 0.5f;
+    EXPECT_GE(x, 210) << "the zoomed item does not reach the keyhole";
+    EXPECT_LE(x, 270) << "the zoomed item does not reach the keyhole";
+    const std::string point = std::to_string(x) + " 290";
+    session.run("move " + point + "\nframes 1\nup " + point);
+}
+
+TEST_F(Keyhole, ALeftReleaseOnAnItemInsideTheKeyholeBoxDoesBoth) {
+    enter(true);
+    session.run(kClickKeyhole);
+    Node* menu = layer->getChildByTag(kKeyDialogTag)->getChildren().back();
+
+    pressSlideIntoTheKeyholeAndRelease(session, menu->getChildByTag(kKeepKeyItemTag));
+    EXPECT_EQ(countTagged(kKeyDialogTag), 1) << "one dialog closed, a new one opened";
+
+    menu = layer->getChildByTag(kKeyDialogTag)->getChildren().back();
+    pressSlideIntoTheKeyholeAndRelease(session, menu->getChildByTag(kUseKeyItemTag));
+    // Counted before the next frame takes the keyhole away.
+    EXPECT_EQ(countTagged(kKeyDialogTag), 2);
+    EXPECT_TRUE(traceHasInOrder(session.run("frames 1"), {anyTime("scene replace GameWin")}));
+}
+
+TEST_F(Keyhole, BackReturnsToTheWindow) {
+    enter(false);
+    const std::string trace = session.run(std::string(kClickBack) + "\nframes 1");
+    EXPECT_TRUE(traceHasInOrder(trace, {anyTime("scene replace WindowScene")}));
+}
+
+}  // namespace
