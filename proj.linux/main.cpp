@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/AppDelegate.h"
+#include "platform/ExecutablePath.h"
 
 namespace {
 
@@ -15,11 +16,10 @@ namespace fs = std::filesystem;
 
 std::vector<fs::path> resourceCandidates() {
     std::vector<fs::path> candidates;
-    std::error_code error;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        candidates.push_back(exe.parent_path() / "resources");
-        candidates.push_back(exe.parent_path().parent_path() / "share" / "gasroom");
+    const fs::path here = cocos2d::ExecutablePath::directory();
+    if (!here.empty()) {
+        candidates.push_back(here / "resources");
+        candidates.push_back(here.parent_path() / "share" / "gasroom");
     }
     candidates.emplace_back(GASROOM_SOURCE_RESOURCES);
     candidates.emplace_back(GASROOM_DATA_DIR);

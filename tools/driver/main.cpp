@@ -10,17 +10,40 @@
 
 #include "app/AppDelegate.h"
 #include "cocos2d.h"
+#include "platform/ExecutablePath.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/StateLine.h"
 
 USING_NS_CC;
 
+namespace {
+
+void setVariable(const char* name, const char* value) {
+#ifdef _WIN32
+    _putenv_s(name, value);
+#else
+    setenv(name, value, 1);
+#endif
+}
+
+// The resources shipped beside the driver (as in the Windows archive), else the source tree's.
+std::string defaultResources() {
+    const std::filesystem::path here = ExecutablePath::directory();
+    std::error_code error;
+    if (!here.empty() && std::filesystem::is_directory(here / "resources", error)) {
+        return (here / "resources").string();
+    }
+    return GASROOM_SOURCE_RESOURCES;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     // No display and no sound card, whatever the caller's environment asks for: a real audio
     // driver would write its complaints to standard error and a missing device to the trace.
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    std::string resources = GASROOM_SOURCE_RESOURCES;
+    setVariable("SDL_VIDEODRIVER", "dummy");
+    setVariable("SDL_AUDIODRIVER", "dummy");
+    std::string resources = defaultResources();
     std::string scriptPath;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
