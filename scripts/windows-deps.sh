@@ -5,7 +5,7 @@
 # builds nothing unless the cache was emptied or the release's sources moved on.
 # Usage: windows-deps.sh CACHE
 # Only what the game needs is switched on: PNG images (stb_image, saving through miniz), WAV, OGG
-# (stb_vorbis) and MP3 (dr_mp3) sound, TrueType text through FreeType without its optional codecs.
+# (stb_vorbis) and MP3 (dr_mp3) sound, TrueType text through FreeType with zlib and no other codec.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cache=${1:?usage: windows-deps.sh CACHE}
@@ -80,6 +80,12 @@ fetch() {
     echo "$dir"
 }
 
+failed() {
+    tail -n 30 "$1/build-windows.log" >&2
+    echo "building $(basename "$1") for Windows failed: see $1/build-windows.log" >&2
+    exit 1
+}
+
 # cmake_library PACKAGE [CMAKE OPTIONS...]: configure, build and install one library.
 cmake_library() {
     local package=$1 dir stamp
@@ -89,11 +95,15 @@ cmake_library() {
     [ -e "$stamp" ] && return
     echo "building $(basename "$dir") for Windows"
     rm -rf "$dir/build-windows"
-    nice -n 19 cmake -S "$dir" -B "$dir/build-windows" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF \
-        "$@" >"$dir/build-windows.log"
-    nice -n 19 cmake --build "$dir/build-windows" -j"$jobs" >>"$dir/build-windows.log"
-    cmake --install "$dir/build-windows" >>"$dir/build-windows.log"
+    if ! {
+        nice -n 19 cmake -S "$dir" -B "$dir/build-windows" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+            -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF \
+            "$@" &&
+            nice -n 19 cmake --build "$dir/build-windows" -j"$jobs" &&
+            cmake --install "$dir/build-windows"
+    } >"$dir/build-windows.log" 2>&1; then
+        failed "$dir"
+    fi
     touch "$stamp"
 }
 
@@ -111,19 +121,22 @@ zlib_library() {
     echo "building $(basename "$dir") for Windows"
     rm -rf "$dir/build-windows"
     cp -r "$dir" "$dir.build" && mv "$dir.build" "$dir/build-windows"
-    (
+    if ! (
+        set -e
         cd "$dir/build-windows"
         CHOST=x86_64-w64-mingw32 CC=x86_64-w64-mingw32-gcc-posix CFLAGS=-O2 \
             nice -n 19 ./configure --static --prefix="$prefix"
         nice -n 19 make -j"$jobs" libz.a
         make install
-    ) >"$dir/build-windows.log" 2>&1
+    ) >"$dir/build-windows.log" 2>&1; then
+        failed "$dir"
+    fi
     touch "$stamp"
 }
 
 zlib_library
 cmake_library tinyxml2 -Dtinyxml2_BUILD_TESTING=OFF
-cmake_library freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+cmake_library freetype -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 cmake_library libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON \
     -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_VULKAN=OFF \
@@ -139,3 +152,27 @@ cmake_library libsdl2-mixer -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
     -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
     -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_CMD=OFF
 cmake_library libsdl2-ttf -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
+
+# SDL2's pkg-config file makes every program a GUI one (-mwindows); the game says so itself, and
+# the driver is a console program.
+sed -i 's/ -mwindows//g' "$prefix/lib/pkgconfig/sdl2.pc"
+
+# The SDL2 libraries' own CMake builds write pkg-config files for shared builds only.
+# pc_file NAME PACKAGE REQUIRES: the file for the static library libNAME.a.
+pc_file() {
+    local name=$1 package=$2 requires=$3 version
+    version=$(basename "$(fetch "$package")")
+    version=${version##*-}
+    cat >"$prefix/lib/pkgconfig/$name.pc" <<EOF
+prefix=$prefix
+Name: $name
+Description: $name, static, for Windows
+Version: ${version%%+*}
+Requires: $requires
+Libs: -L\${prefix}/lib -l$name
+Cflags: -I\${prefix}/include/SDL2
+EOF
+}
+pc_file SDL2_image libsdl2-image sdl2
+pc_file SDL2_mixer libsdl2-mixer sdl2
+pc_file SDL2_ttf libsdl2-ttf "sdl2 freetype2"

@@ -1,0 +1,175 @@
+#!/usr/bin/env bash
+# Tests the Windows archive (gasroom-windows-x64.zip, made by scripts/build-windows.sh) under
+# Wine, unpacked as a player would unpack it:
+#  1. every end-to-end script under tests/e2e runs through gasroom-driver.exe; its trace must meet
+#     the script's .expect, and must equal the Linux driver's trace for the same script, line for
+#     line, once the differences listed in normalise() below are taken out;
+#  2. the title screen rendered with `shot` must equal the Linux driver's picture;
+#  3. gasroom.exe runs in a real window on Xvfb: it shows the title, takes a click on the start
+#     button, and ends with status 0 when its window is closed (Alt+F4, as a player would).
+# Installs what is missing; the Wine prefix lives in the dependency cache, outside the clone.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cache=${GASROOM_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/gasroom-windows}
+archive=$root/gasroom-windows-x64.zip
+linux_build=${BUILD_DIR:-$root/build}
+
+if [ ! -f "$archive" ]; then
+    echo "no $archive: run scripts/build-windows.sh first" >&2
+    exit 1
+fi
+"$root/scripts/install-deps.sh" wine64 xvfb xdotool unzip imagemagick
+# The Linux driver whose traces the Windows ones are held against.
+BUILD_DIR=$linux_build "$root/scripts/build.sh"
+
+# Debian installs Wine's launcher in Wine's library folder, not on the PATH.
+wine=$(dpkg -L wine64 | grep -E '/wine64$' | head -n 1)
+wineserver=$(dpkg -L wine64 | grep -E '/wineserver64$' | head -n 1)
+export WINEPREFIX=$cache/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    echo "creating the Wine prefix $WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    "$wine" wineboot --init >/dev/null 2>&1 || true
+    "$wineserver" -w
+fi
+
+work=$(mktemp -d)
+xvfb_pid=""
+failures=0
+cleanup() {
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+    fi
+    "$wineserver" -k 2>/dev/null || true
+    if [ "$failures" -eq 0 ]; then
+        rm -rf "$work"
+    else
+        echo "traces and pictures kept in $work" >&2
+    fi
+}
+trap cleanup EXIT
+unzip -q "$archive" -d "$work/unpacked"
+game=$work/unpacked/gasroom
+
+# Wine's drive Z: is the Unix root; the programs take Windows paths.
+windows_path() {
+    printf 'Z:%s' "${1//\//\\}"
+}
+
+# What may differ between the Windows and the Linux trace, taken out before they are compared:
+#  - line ends: the Windows driver writes its trace in text mode, so lines end in CR LF;
+#  - nothing else so far. Both builds draw text with the same faces (the fonts shipped in the
+#    archive are the Debian faces the Linux aliases pick; Wine has no simkai, simhei or arial) and
+#    the same FreeType and SDL_ttf versions, so label sizes, boxes and particle counts (the
+#    engine's own generator) agree. A script whose trace shows a question drawn with rand() will
+#    differ by design: the C runtimes' generators differ, and the seed is the start-up second.
+normalise() {
+    tr -d '\r'
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# check_trace.sh runs the Windows driver through this wrapper: a Windows path for the script,
+# and the trace's line ends made plain.
+export GASROOM_WINE=$wine GASROOM_WINDOWS_DRIVER=$game/gasroom-driver.exe
+cat >"$work/windows-driver" <<'EOF'
+#!/usr/bin/env bash
+set -o pipefail
+"$GASROOM_WINE" "$GASROOM_WINDOWS_DRIVER" "Z:${1//\//\\}" | tr -d '\r'
+EOF
+chmod +x "$work/windows-driver"
+
+passed=0
+for script in "$root"/tests/e2e/*.script; do
+    name=$(basename "$script" .script)
+    "$linux_build/gasroom-driver" --resources "$root/resources" "$script" \
+        >"$work/$name.linux" 2>"$work/$name.linux-errors" || true
+    "$wine" "$game/gasroom-driver.exe" "$(windows_path "$script")" \
+        >"$work/$name.windows-raw" 2>"$work/$name.windows-errors" || true
+    normalise <"$work/$name.windows-raw" >"$work/$name.windows"
+    normalise <"$work/$name.linux" >"$work/$name.linux-normal"
+    ok=1
+    if ! bash "$root/tests/e2e/check_trace.sh" "$work/windows-driver" "$script" \
+        "${script%.script}.expect" >"$work/$name.check" 2>&1; then
+        fail "e2e $name under Wine does not meet its expectations:"
+        cat "$work/$name.check" >&2
+        ok=0
+    fi
+    if ! diff -u --label "linux/$name" --label "windows/$name" "$work/$name.linux-normal" \
+        "$work/$name.windows" >"$work/$name.diff"; then
+        fail "e2e $name: the Windows trace differs from the Linux trace:"
+        cat "$work/$name.diff" >&2
+        ok=0
+    fi
+    if [ "$ok" -eq 1 ]; then
+        echo "ok: e2e $name ($(wc -l <"$work/$name.windows") trace lines, same as on Linux)"
+        passed=$((passed + 1))
+    fi
+done
+
+# The title, as both drivers render it.
+shot_script=$work/title-shot.script
+printf 'frames 2\nshot %s\n' "$work/title-linux.png" >"$work/title-shot-linux.script"
+printf 'frames 2\nshot %s\n' "$(windows_path "$work/title-windows.png")" >"$shot_script"
+"$linux_build/gasroom-driver" --resources "$root/resources" "$work/title-shot-linux.script" \
+    >/dev/null
+"$wine" "$game/gasroom-driver.exe" "$(windows_path "$shot_script")" >/dev/null
+differing=$(compare -metric AE "$work/title-linux.png" "$work/title-windows.png" null: 2>&1 || true)
+if [ "$differing" = "0" ]; then
+    echo "ok: the title shot under Wine equals the Linux one"
+    passed=$((passed + 1))
+else
+    fail "the title shot under Wine differs from the Linux one in $differing pixels"
+fi
+
+# The real program in a window.
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 800x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+for _ in $(seq 50); do
+    xdotool getmouselocation >/dev/null 2>&1 && break
+    sleep 0.2
+done
+(cd "$work" && exec "$wine" "$game/gasroom.exe" >"$work/game.out" 2>"$work/game.err") &
+game_pid=$!
+window=""
+for _ in $(seq 100); do
+    window=$(xdotool search --name '密室倒计时' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+    sleep 0.2
+done
+if [ -z "$window" ]; then
+    fail "gasroom.exe showed no window titled 密室倒计时"
+    kill "$game_pid" 2>/dev/null || true
+else
+    sleep 2
+    xdotool windowfocus --sync "$window"
+    # The start button sits at (240, 128) in the game's view, y upwards from the bottom.
+    xdotool mousemove --window "$window" 240 $((640 - 128)) click 1
+    sleep 3
+    import -window root "$work/window.png"
+    xdotool key --window "$window" alt+F4
+    status=timeout
+    for _ in $(seq 50); do
+        if ! kill -0 "$game_pid" 2>/dev/null; then
+            status=0
+            wait "$game_pid" || status=$?
+            break
+        fi
+        sleep 0.2
+    done
+    if [ "$status" = "0" ]; then
+        echo "ok: gasroom.exe opened its window, took the click and closed with status 0"
+        passed=$((passed + 1))
+    else
+        fail "gasroom.exe did not close cleanly after Alt+F4 (status: $status)"
+        kill "$game_pid" 2>/dev/null || true
+        cat "$work/game.out" "$work/game.err" >&2
+    fi
+fi
+
+echo "$passed passed, $failures failed"
+[ "$failures" -eq 0 ]
