@@ -30,8 +30,9 @@ for exe in gasroom gasroom-driver; do
     x86_64-w64-mingw32-strip -o "$folder/$exe.exe" "$build/$exe.exe"
 done
 cp -r "$root/resources" "$folder/resources"
-# fontconfig's alias file means nothing on Windows: the engine maps the names itself.
-rm -f "$folder/resources/fonts.conf"
+# fontconfig's alias file means nothing on Windows (the engine maps the names itself), nor does git's
+# placeholder.
+rm -f "$folder/resources/fonts.conf" "$folder/resources/.gitkeep"
 cp "$root/proj.win32/README.txt" "$folder/README.txt"
 
 # The faces the Linux build's aliases pick, for the names Windows has no font of its own for.

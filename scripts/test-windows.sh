@@ -125,35 +125,51 @@ else
     fail "the title shot under Wine differs from the Linux one in $differing pixels"
 fi
 
-# The real program in a window.
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 800x800x24 -nolisten tcp >/dev/null 2>&1 &
+# The real program in a window. Xvfb picks a free display number itself.
+Xvfb -displayfd 3 -screen 0 640x800x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
-export DISPLAY=$display
 for _ in $(seq 50); do
-    xdotool getmouselocation >/dev/null 2>&1 && break
+    [ -s "$work/display" ] && break
     sleep 0.2
 done
+export DISPLAY=:$(cat "$work/display")
+# Wine's session started for the drivers above has no display; the window needs a new one.
+"$wineserver" -k 2>/dev/null || true
+"$wineserver" -w
 (cd "$work" && exec "$wine" "$game/gasroom.exe" >"$work/game.out" 2>"$work/game.err") &
 game_pid=$!
 window=""
 for _ in $(seq 100); do
-    window=$(xdotool search --name '密室倒计时' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+    for candidate in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        if [ "$(xdotool getwindowname "$candidate")" = "密室倒计时" ]; then
+            window=$candidate
+        fi
+    done
+    [ -n "$window" ] && break
     sleep 0.2
 done
 if [ -z "$window" ]; then
     fail "gasroom.exe showed no window titled 密室倒计时"
     kill "$game_pid" 2>/dev/null || true
 else
-    sleep 2
+    # The window maps before the first frame is drawn into it: wait for the picture.
+    for _ in $(seq 100); do
+        import -window "$window" "$work/window-before.png"
+        [ "$(identify -format %k "$work/window-before.png")" -gt 1000 ] && break
+        sleep 0.2
+    done
     xdotool windowfocus --sync "$window"
-    # The start button sits at (240, 128) in the game's view, y upwards from the bottom.
+    # The start button sits at (240, 128) in the game's view, y upwards from the bottom; the
+    # press sprays blood over it at once.
     xdotool mousemove --window "$window" 240 $((640 - 128)) click 1
-    sleep 3
-    import -window root "$work/window.png"
-    xdotool key --window "$window" alt+F4
+    sleep 0.3
+    import -window "$window" "$work/window-clicked.png"
+    changed=$(compare -metric AE "$work/window-before.png" "$work/window-clicked.png" null: 2>&1 ||
+        true)
+    # Alt+F4 through the X server, as a player's keyboard: Windows turns it into a close request.
+    xdotool key alt+F4
     status=timeout
-    for _ in $(seq 50); do
+    for _ in $(seq 100); do
         if ! kill -0 "$game_pid" 2>/dev/null; then
             status=0
             wait "$game_pid" || status=$?
@@ -161,13 +177,15 @@ else
         fi
         sleep 0.2
     done
-    if [ "$status" = "0" ]; then
-        echo "ok: gasroom.exe opened its window, took the click and closed with status 0"
-        passed=$((passed + 1))
-    else
+    if [ "$changed" = "0" ]; then
+        fail "gasroom.exe: the click on the start button changed nothing in the window"
+    elif [ "$status" != "0" ]; then
         fail "gasroom.exe did not close cleanly after Alt+F4 (status: $status)"
         kill "$game_pid" 2>/dev/null || true
-        cat "$work/game.out" "$work/game.err" >&2
+        cat "$work/game.err" >&2
+    else
+        echo "ok: gasroom.exe showed the title, took the click and closed with status 0"
+        passed=$((passed + 1))
     fi
 fi
 

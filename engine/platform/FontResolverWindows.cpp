@@ -1,7 +1,7 @@
 // The family lookup on Windows, which has no fontconfig: a table maps each family name the game
 // uses to the system's own font file where Windows ships one, then to the faces shipped in the
-// "fonts" folder beside the executable (the same faces the fontconfig aliases pick), then to the
-// Chinese faces that stand in for missing characters.
+// "fonts" folder beside the executable, in the order of the fontconfig aliases (fonts.conf), then
+// to the Chinese faces that stand in for missing characters.
 #include <SDL_ttf.h>
 
 #include <filesystem>
@@ -35,11 +35,12 @@ struct FamilyTable {
     bool embolden;
 };
 
-// Faces that draw Chinese: the tail of every family, and all of an unknown one.
+// Faces that draw Chinese: the tail of every family, and all of an unknown one. Behind the
+// system's own, the order fontconfig falls back in for Chinese text.
 const std::vector<Candidate> kChineseFallback = {
     {Folder::System, "simhei.ttf", 0},
-    {Folder::Shipped, "wqy-microhei.ttc", 0},
     {Folder::Shipped, "wqy-zenhei.ttc", 0},
+    {Folder::Shipped, "wqy-microhei.ttc", 0},
 };
 
 const std::vector<FamilyTable>& familyTable() {
@@ -48,13 +49,17 @@ const std::vector<FamilyTable>& familyTable() {
          {{Folder::System, "simkai.ttf", 0}, {Folder::Shipped, "gkai00mp.ttf", 0}},
          false},
         {"\xE9\xBB\x91\xE4\xBD\x93",  // 黑体
-         {{Folder::System, "simhei.ttf", 0}, {Folder::Shipped, "wqy-microhei.ttc", 0}},
+         {{Folder::System, "simhei.ttf", 0},
+          {Folder::Shipped, "wqy-microhei.ttc", 0},
+          {Folder::Shipped, "wqy-zenhei.ttc", 0}},
          false},
         // 华文琥珀: a heavy display face, drawn from a plain one with an outline under it.
         {"\xE5\x8D\x8E\xE6\x96\x87\xE7\x90\xA5\xE7\x8F\x80",
-         {{Folder::Shipped, "wqy-zenhei.ttc", 0}},
+         {{Folder::Shipped, "wqy-zenhei.ttc", 0}, {Folder::Shipped, "wqy-microhei.ttc", 0}},
          true},
-        {"Marker Felt", {{Folder::Shipped, "SmileySans-Oblique.ttf", 0}}, false},
+        {"Marker Felt",
+         {{Folder::Shipped, "SmileySans-Oblique.ttf", 0}, {Folder::Shipped, "wqy-microhei.ttc", 0}},
+         false},
         {"Arial",
          {{Folder::System, "arial.ttf", 0}, {Folder::Shipped, "LiberationSans-Regular.ttf", 0}},
          false},
@@ -84,7 +89,9 @@ std::string existingFile(const fs::path& folder, const char* file) {
 
 struct FontResolver::Coverage {
     std::vector<TTF_Font*> fonts;  // one per face, owned; null where the file cannot be opened
-    bool ready = TTF_WasInit() > 0 || TTF_Init() == 0;
+    // A reference of our own on the font renderer, which counts them: the font cache may end
+    // its use before or after us.
+    bool ready = TTF_Init() == 0;
     ~Coverage() {
         for (TTF_Font* font : fonts) {
             if (font) {
