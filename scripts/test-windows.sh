@@ -3,7 +3,8 @@
 # Wine, unpacked as a player would unpack it:
 #  1. every end-to-end script under tests/e2e runs through gasroom-driver.exe; its trace must meet
 #     the script's .expect, and must equal the Linux driver's trace for the same script, line for
-#     line, once the differences listed in normalise() below are taken out;
+#     line, once the differences listed below are taken out (a script whose Linux trace itself
+#     changes from run to run is held to its expectations only);
 #  2. the title screen rendered with `shot` must equal the Linux driver's picture;
 #  3. gasroom.exe runs in a real window on Xvfb: it shows the title, takes a click on the start
 #     button, and ends with status 0 when its window is closed (Alt+F4, as a player would).
@@ -56,15 +57,27 @@ windows_path() {
     printf 'Z:%s' "${1//\//\\}"
 }
 
-# What may differ between the Windows and the Linux trace, taken out before they are compared:
-#  - line ends: the Windows driver writes its trace in text mode, so lines end in CR LF;
-#  - nothing else so far. Both builds draw text with the same faces (the fonts shipped in the
-#    archive are the Debian faces the Linux aliases pick; Wine has no simkai, simhei or arial) and
-#    the same FreeType and SDL_ttf versions, so label sizes, boxes and particle counts (the
-#    engine's own generator) agree. A script whose trace shows a question drawn with rand() will
-#    differ by design: the C runtimes' generators differ, and the seed is the start-up second.
-normalise() {
-    tr -d '\r'
+# What may differ between the Windows and the Linux trace, taken out before they are compared
+# (by the wrapper below):
+#  - line ends: the Windows driver writes its trace in text mode, so lines end in CR LF.
+# Nothing else: both builds draw text with the same faces (the fonts shipped in the archive are
+# the Debian faces the Linux aliases pick, and Wine has no simkai, simhei or arial) through the
+# same FreeType and SDL_ttf versions, so label sizes, boxes and texture bytes agree, and particle
+# counts come from the engine's own generator. The one exception is checked for below: the game
+# seeds rand() with the start-up second, and the C runtimes' generators differ, so a script
+# whose trace shows what rand() drew differs between any two runs, on Linux too.
+# True when the Linux trace of the script changes with the second it starts in (up to three
+# more runs, one second apart).
+varies_by_second() {
+    local script=$1 first=$2
+    for _ in 1 2 3; do
+        sleep 1
+        if ! "$linux_build/gasroom-driver" --resources "$root/resources" "$script" 2>/dev/null |
+            cmp -s - "$first"; then
+            return 0
+        fi
+    done
+    return 1
 }
 
 fail() {
@@ -73,12 +86,12 @@ fail() {
 }
 
 # check_trace.sh runs the Windows driver through this wrapper: a Windows path for the script,
-# and the trace's line ends made plain.
+# the trace's line ends made plain, and a copy of the trace kept in $GASROOM_WINDOWS_TRACE.
 export GASROOM_WINE=$wine GASROOM_WINDOWS_DRIVER=$game/gasroom-driver.exe
 cat >"$work/windows-driver" <<'EOF'
 #!/usr/bin/env bash
 set -o pipefail
-"$GASROOM_WINE" "$GASROOM_WINDOWS_DRIVER" "Z:${1//\//\\}" | tr -d '\r'
+"$GASROOM_WINE" "$GASROOM_WINDOWS_DRIVER" "Z:${1//\//\\}" | tr -d '\r' | tee "$GASROOM_WINDOWS_TRACE"
 EOF
 chmod +x "$work/windows-driver"
 
@@ -86,26 +99,29 @@ passed=0
 for script in "$root"/tests/e2e/*.script; do
     name=$(basename "$script" .script)
     "$linux_build/gasroom-driver" --resources "$root/resources" "$script" \
-        >"$work/$name.linux" 2>"$work/$name.linux-errors" || true
-    "$wine" "$game/gasroom-driver.exe" "$(windows_path "$script")" \
-        >"$work/$name.windows-raw" 2>"$work/$name.windows-errors" || true
-    normalise <"$work/$name.windows-raw" >"$work/$name.windows"
-    normalise <"$work/$name.linux" >"$work/$name.linux-normal"
+        >"$work/$name.linux" 2>/dev/null || true
     ok=1
-    if ! bash "$root/tests/e2e/check_trace.sh" "$work/windows-driver" "$script" \
-        "${script%.script}.expect" >"$work/$name.check" 2>&1; then
+    if ! GASROOM_WINDOWS_TRACE=$work/$name.windows bash "$root/tests/e2e/check_trace.sh" \
+        "$work/windows-driver" "$script" "${script%.script}.expect" >"$work/$name.check" 2>&1; then
         fail "e2e $name under Wine does not meet its expectations:"
         cat "$work/$name.check" >&2
         ok=0
     fi
-    if ! diff -u --label "linux/$name" --label "windows/$name" "$work/$name.linux-normal" \
+    same=1
+    if ! diff -u --label "linux/$name" --label "windows/$name" "$work/$name.linux" \
         "$work/$name.windows" >"$work/$name.diff"; then
-        fail "e2e $name: the Windows trace differs from the Linux trace:"
-        cat "$work/$name.diff" >&2
-        ok=0
+        same=0
+        if ! varies_by_second "$script" "$work/$name.linux"; then
+            fail "e2e $name: the Windows trace differs from the Linux trace:"
+            cat "$work/$name.diff" >&2
+            ok=0
+        fi
     fi
-    if [ "$ok" -eq 1 ]; then
+    if [ "$ok" -eq 1 ] && [ "$same" -eq 1 ]; then
         echo "ok: e2e $name ($(wc -l <"$work/$name.windows") trace lines, same as on Linux)"
+        passed=$((passed + 1))
+    elif [ "$ok" -eq 1 ]; then
+        echo "ok: e2e $name (meets its expectations; its trace follows the rand() seed, on Linux too)"
         passed=$((passed + 1))
     fi
 done
