@@ -88,9 +88,12 @@ fail() {
 # check_trace.sh runs the Windows driver through this wrapper: a Windows path for the script,
 # the trace's line ends made plain, and a copy of the trace kept in $GASROOM_WINDOWS_TRACE.
 export GASROOM_WINE=$wine GASROOM_WINDOWS_DRIVER=$game/gasroom-driver.exe
+# Real device drivers asked for on purpose, as the Linux suite does: the driver must choose its
+# dummy ones itself.
 cat >"$work/windows-driver" <<'EOF'
 #!/usr/bin/env bash
 set -o pipefail
+export SDL_VIDEODRIVER=windows SDL_AUDIODRIVER=wasapi
 "$GASROOM_WINE" "$GASROOM_WINDOWS_DRIVER" "Z:${1//\//\\}" | tr -d '\r' | tee "$GASROOM_WINDOWS_TRACE"
 EOF
 chmod +x "$work/windows-driver"
