@@ -48,7 +48,7 @@ mkdir -p "$resources" "$work/renders" "$work/frames"
 "$py" "$here/tools/compose_screens.py" --sheet "$resources" --frames "$work/frames" \
     ${shots:+--out "$shots"}
 
-for part in sounds particles questions; do
+for part in sounds particles questions icons; do
     if [ -x "$here/$part/build.sh" ]; then
         "$here/$part/build.sh"
     elif [ -f "$here/$part/build.sh" ]; then

@@ -9,8 +9,8 @@ packages=(
     # engine libraries
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
     libfontconfig-dev libtinyxml2-dev zlib1g-dev
-    # tests
-    googletest libgtest-dev libbenchmark-dev
+    # tests (the window's tests run on a private X server driven by xdotool), and the package
+    googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool dpkg-dev
     # the faces the game's font names map to
     fonts-arphic-gkai00mp fonts-wqy-microhei fonts-wqy-zenhei fonts-smiley-sans fonts-liberation2
 )

@@ -1,37 +1,30 @@
 #!/usr/bin/env bash
 # Builds resources/QuestionLib.que, the GBK form the game reads, from the UTF-8 source beside
-# this script. Fails loudly on a character GBK lacks, on malformed XML, on a lossy round trip or
-# when QNum disagrees with the number of questions.
+# this script with the question library tool (tools/quelib), built first when needed: the
+# conversion stops on malformed XML, on a character GBK lacks or a lossy round trip, and the
+# result must pass the tool's check (counts, answers, pictures in the sprite sheet, texts that
+# fit the quiz) before it replaces the shipped file.
+#   GASROOM_QUELIB=PATH  use this tool instead of building it (into $BUILD_DIR or build/)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 src=$here/QuestionLib.xml
 dst=$root/resources/QuestionLib.que
 
-if ! command -v xmllint >/dev/null; then
-    export DEBIAN_FRONTEND=noninteractive
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo=sudo
-    $sudo apt-get update -qq
-    $sudo apt-get install -y -qq --no-install-recommends libxml2-utils
+tool=${GASROOM_QUELIB:-}
+if [ -z "$tool" ]; then
+    build=${BUILD_DIR:-$root/build}
+    if [ ! -f "$build/CMakeCache.txt" ]; then
+        cmake -S "$root" -B "$build" >/dev/null
+    fi
+    cmake --build "$build" --target gasroom-quelib >/dev/null
+    tool=$build/gasroom-quelib
 fi
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-xmllint --noout "$src"
-sed '1s/encoding="UTF-8"/encoding="GBK"/' "$src" >"$tmp/decl.xml"
-grep -q '^<?xml version="1.0" encoding="GBK"?>' "$tmp/decl.xml"
-iconv -f UTF-8 -t CP936 "$tmp/decl.xml" >"$tmp/lib.que"
-xmllint --noout "$tmp/lib.que"
-iconv -f CP936 -t UTF-8 "$tmp/lib.que" | cmp - "$tmp/decl.xml"
-
-qnum=$(xmllint --xpath 'string(/*/@QNum)' "$tmp/lib.que")
-count=$(xmllint --xpath 'count(/*/*)' "$tmp/lib.que")
-if [ "$qnum" != "$count" ]; then
-    echo "QuestionLib: QNum is $qnum but there are $count questions" >&2
-    exit 1
-fi
-
+"$tool" encode "$src" "$tmp/QuestionLib.que"
+"$tool" check "$tmp/QuestionLib.que" --resources "$root/resources"
 mkdir -p "$(dirname "$dst")"
-cp "$tmp/lib.que" "$dst"
+cp "$tmp/QuestionLib.que" "$dst"

@@ -12,7 +12,7 @@ namespace cocos2d {
 
 #ifdef _WIN32
 
-std::filesystem::path ExecutablePath::directory() {
+std::filesystem::path ExecutablePath::path() {
     // Wide characters: the folder may hold letters outside the ANSI code page.
     std::wstring buffer(MAX_PATH, L'\0');
     for (;;) {
@@ -23,7 +23,7 @@ std::filesystem::path ExecutablePath::directory() {
         }
         if (length < buffer.size()) {
             buffer.resize(length);
-            return std::filesystem::path(buffer).parent_path();
+            return std::filesystem::path(buffer);
         }
         buffer.resize(buffer.size() * 2);
     }
@@ -31,10 +31,10 @@ std::filesystem::path ExecutablePath::directory() {
 
 #else
 
-std::filesystem::path ExecutablePath::directory() {
+std::filesystem::path ExecutablePath::path() {
     std::error_code error;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path() : exe.parent_path();
+    return error ? std::filesystem::path() : exe;
 }
 
 #endif

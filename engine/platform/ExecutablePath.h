@@ -8,8 +8,8 @@ namespace cocos2d {
 
 class ExecutablePath {
 public:
-    // The folder holding the executable; empty when the system cannot tell.
-    static std::filesystem::path directory();
+    // The executable's own file; empty when the system cannot tell.
+    static std::filesystem::path path();
 };
 
 }  // namespace cocos2d

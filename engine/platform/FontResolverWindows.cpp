@@ -123,7 +123,7 @@ FontResolver::CoveragePtr FontResolver::lookUp(Family& family) {
     candidates.insert(candidates.end(), kChineseFallback.begin(), kChineseFallback.end());
 
     static const fs::path systemFolder = systemFontFolder();
-    static const fs::path shippedFolder = ExecutablePath::directory() / "fonts";
+    static const fs::path shippedFolder = ExecutablePath::path().parent_path() / "fonts";
     CoveragePtr coverage(new Coverage());
     for (const Candidate& candidate : candidates) {
         const std::string file = existingFile(

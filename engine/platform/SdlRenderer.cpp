@@ -75,6 +75,35 @@ void SdlRenderer::RendererDeleter::operator()(SDL_Renderer* renderer) const {
     SDL_DestroyRenderer(renderer);
 }
 
+void SdlRenderer::TextureDeleter::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
+
+bool SdlRenderer::useCanvas(int width, int height) {
+    if (!SDL_RenderTargetSupported(_renderer.get())) {
+        return false;
+    }
+    SDL_Texture* canvas = SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!canvas) {
+        return false;
+    }
+    // The frame's own blending happened on the canvas: its pixels are copied as they are.
+    SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+    _canvas.reset(canvas);
+    placeCanvas(0, 0, width, height, true);
+    return true;
+}
+
+void SdlRenderer::placeCanvas(int x, int y, int width, int height, bool sharp) {
+    _canvasX = x;
+    _canvasY = y;
+    _canvasWidth = width;
+    _canvasHeight = height;
+    _canvasSharp = sharp;
+    _invalid = true;
+}
+
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int height)
     : _renderer(renderer),
       _height(height),
@@ -221,6 +250,9 @@ void SdlRenderer::copy(SDL_Texture* texture, const TexturedRect& rect) {
 
 void SdlRenderer::send(const Frame& frame) {
     SDL_Renderer* r = _renderer.get();
+    if (_canvas) {
+        SDL_SetRenderTarget(r, _canvas.get());
+    }
     if (frame.cleared) {
         SDL_SetRenderDrawColor(r, frame.clearColor.r, frame.clearColor.g, frame.clearColor.b,
                                frame.clearColor.a);
@@ -256,6 +288,15 @@ void SdlRenderer::send(const Frame& frame) {
         } else {
             SDL_RenderGeometry(r, sdlTexture, vertices, static_cast<int>(batch.count), nullptr, 0);
         }
+    }
+    if (_canvas) {
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        SDL_SetTextureScaleMode(_canvas.get(),
+                                _canvasSharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        const SDL_Rect place{_canvasX, _canvasY, _canvasWidth, _canvasHeight};
+        SDL_RenderCopy(r, _canvas.get(), nullptr, &place);
     }
     SDL_RenderPresent(r);
 }

@@ -2,7 +2,8 @@
 // draws are collected and sent at present(); a window may skip a frame identical to the last
 // one, so an idle screen costs next to nothing; a headless surface keeps the frame and draws it
 // only when someone looks. Textures are uploaded at present(), on first use and again when their
-// version changes. An upright textured rectangle is copied, not rasterised.
+// version changes. An upright textured rectangle is copied, not rasterised. A window of any size
+// gets the view's picture drawn off-screen at its own size and then scaled into place.
 // [x] solid and textured triangles  [x] straight alpha, additive, premultiplied (custom blend
 // where the SDL renderer supports it, else the nearest built-in)  [ ] scissor, render targets
 #pragma once
@@ -40,6 +41,13 @@ public:
     void setDrawOnDemand(bool onDemand) { _drawOnDemand = onDemand; }
     // Draws the last presented frame if it was kept back; the target then shows it.
     void drawKeptFrame();
+    // Frames are drawn into an off-screen picture of this size, which present() then shows where
+    // placeCanvas() says. False (and no change) when the renderer cannot draw off-screen.
+    bool useCanvas(int width, int height);
+    // Where the canvas goes in the output, in pixels from the top-left, over black bars; sharp
+    // takes the nearest pixel when scaling (whole-number scales), else pixels are blended.
+    void placeCanvas(int x, int y, int width, int height, bool sharp);
+    SDL_Renderer* sdlRenderer() const { return _renderer.get(); }
 
     class TextureHandle;
     // A texture's handle leaves the renderer's list when the texture goes; its SDL texture
@@ -49,6 +57,9 @@ public:
 private:
     struct RendererDeleter {
         void operator()(SDL_Renderer* renderer) const;
+    };
+    struct TextureDeleter {
+        void operator()(SDL_Texture* texture) const;
     };
     struct Frame;
     TextureHandle* upload(Texture2D* texture);
@@ -61,6 +72,13 @@ private:
     void dropKeptFrame();
 
     std::unique_ptr<SDL_Renderer, RendererDeleter> _renderer;
+    // Declared after the renderer, so that it goes first.
+    std::unique_ptr<SDL_Texture, TextureDeleter> _canvas;
+    int _canvasX = 0;
+    int _canvasY = 0;
+    int _canvasWidth = 0;
+    int _canvasHeight = 0;
+    bool _canvasSharp = true;
     int _height;
     std::set<TextureHandle*> _handles;  // weak: owned by their textures
     std::unique_ptr<Frame> _frame;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Log.h"
@@ -15,6 +16,32 @@ void WindowBackend::WindowDeleter::operator()(SDL_Window* window) const {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+namespace {
+
+// The density a view pixel is meant for; a display of twice as many dots per inch gets a window
+// twice as large.
+constexpr float kBaseDpi = 96;
+
+// The whole number that brings the window to a readable size on the window's display, as large
+// as the display's density asks for and as still fits its usable area.
+int densityFactor(SDL_Window* window, int width, int height) {
+    const int display = SDL_GetWindowDisplayIndex(window);
+    float dpi = 0;
+    if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || dpi <= 0) {
+        return 1;
+    }
+    int factor = std::max(1, static_cast<int>(std::lround(dpi / kBaseDpi)));
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) == 0) {
+        while (factor > 1 && (width * factor > usable.w || height * factor > usable.h)) {
+            --factor;
+        }
+    }
+    return factor;
+}
+
+}  // namespace
+
 std::unique_ptr<WindowBackend> WindowBackend::create(const std::string& title, int width,
                                                      int height, float zoom) {
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
@@ -24,31 +51,85 @@ std::unique_ptr<WindowBackend> WindowBackend::create(const std::string& title, i
     }
     const int w = static_cast<int>(width * zoom);
     const int h = static_cast<int>(height * zoom);
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_SHOWN);
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                         SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         log("WindowBackend: no window: %s", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    std::unique_ptr<WindowBackend> backend(new WindowBackend());
+    std::unique_ptr<WindowBackend> backend(new WindowBackend(width, height));
     backend->_window.reset(window);
-    backend->_zoom = zoom;
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!renderer) {
-        log("WindowBackend: no renderer: %s", SDL_GetError());
+    if (!backend->createRenderer(width, height)) {
         return nullptr;
     }
-    SDL_RenderSetLogicalSize(renderer, width, height);
-    backend->_renderer = std::make_unique<SdlRenderer>(renderer, height);
-    backend->_renderer->setSkipUnchangedFrames(true);
+    // Where the window system scales a window itself, its drawable is already larger than the
+    // window; elsewhere the window grows by whole numbers, so the picture stays sharp.
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(backend->_renderer->sdlRenderer(), &outputWidth, &outputHeight);
+    if (outputWidth == w) {
+        const int factor = densityFactor(window, w, h);
+        if (factor > 1) {
+            SDL_SetWindowSize(window, w * factor, h * factor);
+            SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+    }
+    SDL_SetWindowMinimumSize(window, std::max(1, width / 4), std::max(1, height / 4));
+    backend->fit();
     // Text entry stays off until a text field asks for it.
     SDL_StopTextInput();
     return backend;
 }
+
+bool WindowBackend::createRenderer(int width, int height) {
+    // The picture is drawn off-screen and scaled into the window; a renderer that cannot draw
+    // off-screen gives way to the software one, which always can.
+    for (Uint32 flags : {SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE}) {
+        SDL_Renderer* renderer = SDL_CreateRenderer(_window.get(), -1, flags);
+        if (!renderer) {
+            continue;
+        }
+        auto sdlRenderer = std::make_unique<SdlRenderer>(renderer, height);
+        if (sdlRenderer->useCanvas(width, height)) {
+            _renderer = std::move(sdlRenderer);
+            _renderer->setSkipUnchangedFrames(true);
+            return true;
+        }
+    }
+    log("WindowBackend: no renderer: %s", SDL_GetError());
+    return false;
+}
+
+void WindowBackend::fit() {
+    if (!_window || !_renderer) {
+        return;
+    }
+    int outputWidth = 0;
+    int outputHeight = 0;
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GetRendererOutputSize(_renderer->sdlRenderer(), &outputWidth, &outputHeight);
+    SDL_GetWindowSize(_window.get(), &windowWidth, &windowHeight);
+    _letterbox.resize(outputWidth, outputHeight, windowWidth, windowHeight);
+    _renderer->placeCanvas(_letterbox.targetX(), _letterbox.targetY(), _letterbox.targetWidth(),
+                           _letterbox.targetHeight(), _letterbox.wholeScale());
+}
+
+void WindowBackend::toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(_window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    fit();
+}
+
+bool WindowBackend::isFullscreenKey(const SDL_KeyboardEvent& key) {
+    const SDL_Keycode sym = key.keysym.sym;
+    return sym == SDLK_F11 ||
+           ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT) != 0);
+}
+
+WindowBackend::WindowBackend(int width, int height) : _letterbox(width, height) {}
 
 WindowBackend::~WindowBackend() {
     _renderer.reset();
@@ -72,8 +153,12 @@ void WindowBackend::setTextInput(bool on) {
 }
 
 void WindowBackend::setTextInputRect(int x, int y, int width, int height) {
-    SDL_Rect rect{static_cast<int>(x * _zoom), static_cast<int>(y * _zoom),
-                  static_cast<int>(width * _zoom), static_cast<int>(height * _zoom)};
+    const Vec2 topLeft = _letterbox.toWindow(static_cast<float>(x), static_cast<float>(y));
+    const Vec2 bottomRight =
+        _letterbox.toWindow(static_cast<float>(x + width), static_cast<float>(y + height));
+    SDL_Rect rect{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
+                  static_cast<int>(bottomRight.x - topLeft.x),
+                  static_cast<int>(bottomRight.y - topLeft.y)};
     SDL_SetTextInputRect(&rect);
 }
 
@@ -136,6 +221,8 @@ void WindowBackend::handle(GLView& view, const SDL_Event& event) {
                 _closeRequested = true;
             } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 _renderer->invalidate();
+            } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                fit();
             } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                 view.handleVisibility(true);
             } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
@@ -143,19 +230,33 @@ void WindowBackend::handle(GLView& view, const SDL_Event& event) {
                 view.handleVisibility(false);
             }
             break;
-        case SDL_MOUSEMOTION:
-            view.handleMouseMove(event.motion.x / _zoom, event.motion.y / _zoom);
+        case SDL_RENDER_TARGETS_RESET:
+            _renderer->invalidate();
             break;
+        case SDL_MOUSEMOTION: {
+            const Vec2 at = _letterbox.toView(static_cast<float>(event.motion.x),
+                                              static_cast<float>(event.motion.y));
+            view.handleMouseMove(at.x, at.y);
+            break;
+        }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (toButton(event.button.button) >= 0) {
-                view.handleMouseMove(event.button.x / _zoom, event.button.y / _zoom);
+                const Vec2 at = _letterbox.toView(static_cast<float>(event.button.x),
+                                                  static_cast<float>(event.button.y));
+                view.handleMouseMove(at.x, at.y);
                 view.handleMouseButton(toButton(event.button.button),
                                        event.type == SDL_MOUSEBUTTONDOWN);
             }
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
+            if (isFullscreenKey(event.key)) {
+                if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
+                    toggleFullscreen();
+                }
+                break;
+            }
             EventKeyboard::KeyCode key;
             if (toKey(event.key.keysym.sym, key)) {
                 view.handleKey(key, event.type == SDL_KEYDOWN);

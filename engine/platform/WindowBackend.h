@@ -1,15 +1,20 @@
-// The view's backend on a real SDL window of fixed size: window events feed the view's input
-// path; minimise and restore reach the application delegate.
+// The view's backend on a real SDL window: window events feed the view's input path; minimise
+// and restore reach the application delegate. The window can take any size: the view's picture
+// is scaled into it whole (letterboxed), and pointer positions are mapped back into the view, so
+// the game always sees its fixed view size. F11 and Alt+Enter switch full screen on and off.
 // [x] mouse, keys, IME text and composition, close, minimise/restore
-// [ ] resizing, high-DPI, game controllers
+// [x] resizing, full screen, high-density displays (a whole-number larger window to start with)
+// [ ] game controllers
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "platform/GLViewBackend.h"
+#include "platform/Letterbox.h"
 
 struct SDL_Window;
+struct SDL_KeyboardEvent;
 union SDL_Event;
 
 namespace cocos2d {
@@ -18,7 +23,9 @@ class SdlRenderer;
 
 class WindowBackend : public GLViewBackend {
 public:
-    // Null (and one log line) when SDL cannot open the window.
+    // A window showing a width x height view at zoom times its size, times a whole number on a
+    // high-density display where the window system does not scale by itself. Null (and one log
+    // line) when SDL cannot open the window.
     static std::unique_ptr<WindowBackend> create(const std::string& title, int width, int height,
                                                  float zoom);
     ~WindowBackend() override;
@@ -35,12 +42,18 @@ private:
     struct WindowDeleter {
         void operator()(SDL_Window* window) const;
     };
-    WindowBackend() = default;
+    WindowBackend(int width, int height);
+    bool createRenderer(int width, int height);
     void handle(GLView& view, const SDL_Event& event);
+    // Places the picture in the window's current size.
+    void fit();
+    void toggleFullscreen();
+    // F11 and Alt+Enter, pressed or released: the window's own keys, kept from the game.
+    static bool isFullscreenKey(const SDL_KeyboardEvent& key);
 
     std::unique_ptr<SDL_Window, WindowDeleter> _window;
     std::unique_ptr<SdlRenderer> _renderer;
-    float _zoom = 1;
+    Letterbox _letterbox;
     bool _closeRequested = false;
 };
 

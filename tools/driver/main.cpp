@@ -1,5 +1,7 @@
 // gasroom-driver: the game headless, with a simulated clock, scripted input and a trace.
 // Usage: gasroom-driver [--resources DIR] SCRIPT|-
+// Without --resources it finds the game's files as the game does (app/ResourceDirectory.h).
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -7,8 +9,10 @@
 #include <iostream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/AppDelegate.h"
+#include "app/ResourceDirectory.h"
 #include "cocos2d.h"
 #include "platform/ExecutablePath.h"
 #include "tools/driver/Driver.h"
@@ -18,22 +22,20 @@ USING_NS_CC;
 
 namespace {
 
+const char kUsage[] = "usage: gasroom-driver [--resources DIR] SCRIPT|-";
+
+// One line on standard error: what is wrong with the command line, then how to call it.
+int usageError(const std::string& why) {
+    std::fprintf(stderr, "gasroom-driver: %s; %s\n", why.c_str(), kUsage);
+    return driver::Driver::kScriptError;
+}
+
 void setVariable(const char* name, const char* value) {
 #ifdef _WIN32
     _putenv_s(name, value);
 #else
     setenv(name, value, 1);
 #endif
-}
-
-// The resources shipped beside the driver (as in the Windows archive), else the source tree's.
-std::string defaultResources() {
-    const std::filesystem::path here = ExecutablePath::directory();
-    std::error_code error;
-    if (!here.empty() && std::filesystem::is_directory(here / "resources", error)) {
-        return (here / "resources").string();
-    }
-    return GASROOM_SOURCE_RESOURCES;
 }
 
 }  // namespace
@@ -43,22 +45,31 @@ int main(int argc, char** argv) {
     // driver would write its complaints to standard error and a missing device to the trace.
     setVariable("SDL_VIDEODRIVER", "dummy");
     setVariable("SDL_AUDIODRIVER", "dummy");
-    std::string resources = defaultResources();
+    // SDL would turn SIGINT and SIGTERM into a quit event that a script never reads: a stuck
+    // run must stay stoppable, so both keep their default action (also when the caller's shell
+    // started the driver with SIGINT ignored).
+    setVariable("SDL_NO_SIGNAL_HANDLERS", "1");
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    std::string resources;
     std::string scriptPath;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--resources" && i + 1 < argc) {
+        if (arg == "--resources") {
+            if (i + 1 == argc) {
+                return usageError("--resources expects a directory");
+            }
             resources = argv[++i];
-        } else if (scriptPath.empty()) {
-            scriptPath = arg;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return usageError("unknown option " + arg);
+        } else if (!scriptPath.empty()) {
+            return usageError("one script only");
         } else {
-            scriptPath.clear();
-            break;
+            scriptPath = arg;
         }
     }
     if (scriptPath.empty()) {
-        std::fprintf(stderr, "usage: gasroom-driver [--resources DIR] SCRIPT|-\n");
-        return driver::Driver::kScriptError;
+        return usageError("no script given");
     }
     std::ifstream file;
     const bool interactive = scriptPath == "-";
@@ -70,11 +81,23 @@ int main(int argc, char** argv) {
         }
     }
     std::error_code error;
-    std::filesystem::current_path(resources, error);
-    if (error) {
-        std::fprintf(stderr, "cannot enter resources %s: %s\n", resources.c_str(),
-                     error.message().c_str());
-        return driver::Driver::kFailure;
+    if (!resources.empty()) {
+        std::filesystem::current_path(resources, error);
+        if (error) {
+            std::fprintf(stderr, "cannot enter resources %s: %s\n", resources.c_str(),
+                         error.message().c_str());
+            return driver::Driver::kFailure;
+        }
+    } else {
+        const std::vector<std::filesystem::path> candidates =
+            resourceCandidates(ExecutablePath::path(), {GASROOM_SOURCE_RESOURCES});
+        if (!enterResourceDirectory(candidates)) {
+            std::fprintf(stderr, "cannot find the resources; looked in:\n");
+            for (const std::filesystem::path& dir : candidates) {
+                std::fprintf(stderr, "  %s\n", dir.string().c_str());
+            }
+            return driver::Driver::kFailure;
+        }
     }
 
     AppDelegate app;

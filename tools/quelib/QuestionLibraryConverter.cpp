@@ -1,0 +1,104 @@
+#include "tools/quelib/QuestionLibraryConverter.h"
+
+#include <tinyxml2.h>
+
+#include <cstdio>
+
+#include "platform/TextEncoding.h"
+#include "tools/quelib/GbkCodec.h"
+
+namespace quelib {
+
+namespace {
+
+bool wellFormed(const std::string& xml, std::string& error) {
+    tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
+    if (document.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) {
+        error = "not well-formed XML: " + std::string(document.ErrorStr());
+        return false;
+    }
+    return true;
+}
+
+std::string lineLabel(const std::string& text, size_t offset) {
+    return "line " + std::to_string(GbkCodec::lineOf(text, offset)) + ": ";
+}
+
+}  // namespace
+
+std::string QuestionLibraryConverter::withEncoding(const std::string& xml,
+                                                   const std::string& encoding) {
+    const std::string attribute = "encoding=\"" + encoding + "\"";
+    const size_t close = xml.rfind("?>", xml.find('<', 1));
+    if (xml.compare(0, 5, "<?xml") != 0 || close == std::string::npos) {
+        return "<?xml version=\"1.0\" " + attribute + "?>\n" + xml;
+    }
+    const std::string declaration = xml.substr(0, close);
+    const size_t key = declaration.find("encoding=");
+    if (key == std::string::npos || key + 9 >= declaration.size()) {
+        size_t end = close;
+        while (end > 0 && xml[end - 1] == ' ') {
+            --end;
+        }
+        return xml.substr(0, end) + " " + attribute + xml.substr(close);
+    }
+    const size_t valueEnd = declaration.find(declaration[key + 9], key + 10);
+    if (valueEnd == std::string::npos) {
+        return xml;
+    }
+    return xml.substr(0, key) + attribute + xml.substr(valueEnd + 1);
+}
+
+bool QuestionLibraryConverter::toGbk(const std::string& utf8Source, std::string& gbk,
+                                     std::string& error) {
+    std::string source = utf8Source;
+    if (source.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+        source.erase(0, 3);
+    }
+    if (!wellFormed(source, error)) {
+        return false;
+    }
+    const std::string declared = withEncoding(source, "GBK");
+    size_t offset = 0;
+    if (!GbkCodec::utf8ToGbk(declared, gbk, offset)) {
+        if (!cocos2d::TextEncoding::isValidUtf8(declared)) {
+            error = lineLabel(declared, offset) + "the source is not valid UTF-8";
+        } else {
+            const std::u32string rest = cocos2d::TextEncoding::decodeUtf8(declared.substr(offset));
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(rest.at(0)));
+            size_t length = 1;
+            while (offset + length < declared.size() &&
+                   (static_cast<unsigned char>(declared[offset + length]) & 0xC0) == 0x80) {
+                ++length;
+            }
+            error = lineLabel(declared, offset) + "\"" + declared.substr(offset, length) + "\" (" +
+                    code + ") has no GBK form";
+        }
+        return false;
+    }
+    std::string back;
+    if (!GbkCodec::gbkToUtf8(gbk, back, offset) || back != declared) {
+        size_t differs = 0;
+        while (differs < back.size() && differs < declared.size() &&
+               back[differs] == declared[differs]) {
+            ++differs;
+        }
+        error = lineLabel(declared, differs) + "the text does not come back the same from GBK";
+        return false;
+    }
+    return true;
+}
+
+bool QuestionLibraryConverter::toUtf8(const std::string& gbk, std::string& utf8Source,
+                                      std::string& error) {
+    size_t offset = 0;
+    if (!GbkCodec::gbkToUtf8(gbk, utf8Source, offset)) {
+        error = lineLabel(gbk, offset) + "bytes that are not valid GBK";
+        return false;
+    }
+    utf8Source = withEncoding(utf8Source, "UTF-8");
+    return wellFormed(utf8Source, error);
+}
+
+}  // namespace quelib
