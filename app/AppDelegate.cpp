@@ -28,7 +28,7 @@ bool spriteSheetPresent() {
             std::error_code error;
             const std::filesystem::path here = std::filesystem::current_path(error);
             std::fprintf(stderr, "gasroom: the sprite sheet file %s is missing from %s\n", name,
-                         error ? "the current directory" : here.c_str());
+                         error ? "the current directory" : here.string().c_str());
             return false;
         }
     }

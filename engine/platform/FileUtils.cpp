@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "base/Log.h"
@@ -87,7 +88,8 @@ FileUtils* FileUtils::getInstance() {
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
-    if (filename.empty() || filename[0] == '/') {
+    // A root directory makes a name absolute: "/x" here, "C:\x" or "\x" on Windows too.
+    if (filename.empty() || std::filesystem::path(filename).has_root_directory()) {
         return filename;
     }
     std::string directory = currentDirectory();

@@ -1,8 +1,11 @@
 #include "platform/TextEncoding.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <iconv.h>
+#endif
 
-#include <cerrno>
 #include <vector>
 
 namespace cocos2d {
@@ -64,6 +67,31 @@ bool TextEncoding::isValidUtf8(const std::string& text) {
     return true;
 }
 
+#ifdef _WIN32
+
+std::string TextEncoding::toUtf8(const std::string& utf8OrGbk) {
+    if (isValidUtf8(utf8OrGbk)) {
+        return utf8OrGbk;
+    }
+    constexpr UINT kGbkCodePage = 936;
+    const int inLength = static_cast<int>(utf8OrGbk.size());
+    const int wideLength = MultiByteToWideChar(kGbkCodePage, MB_ERR_INVALID_CHARS, utf8OrGbk.data(),
+                                               inLength, nullptr, 0);
+    if (wideLength <= 0) {
+        return utf8OrGbk;
+    }
+    std::vector<wchar_t> wide(static_cast<size_t>(wideLength));
+    MultiByteToWideChar(kGbkCodePage, MB_ERR_INVALID_CHARS, utf8OrGbk.data(), inLength, wide.data(),
+                        wideLength);
+    const int outLength =
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<size_t>(outLength), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, &out[0], outLength, nullptr, nullptr);
+    return out;
+}
+
+#else
+
 std::string TextEncoding::toUtf8(const std::string& utf8OrGbk) {
     if (isValidUtf8(utf8OrGbk)) {
         return utf8OrGbk;
@@ -85,6 +113,8 @@ std::string TextEncoding::toUtf8(const std::string& utf8OrGbk) {
     }
     return std::string(out.data(), out.size() - outLeft);
 }
+
+#endif
 
 std::u32string TextEncoding::decodeUtf8(const std::string& text) {
     std::u32string result;

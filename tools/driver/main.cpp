@@ -14,6 +14,7 @@
 #include "app/AppDelegate.h"
 #include "app/ResourceDirectory.h"
 #include "cocos2d.h"
+#include "platform/ExecutablePath.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/StateLine.h"
 
@@ -29,17 +30,25 @@ int usageError(const std::string& why) {
     return driver::Driver::kScriptError;
 }
 
+void setVariable(const char* name, const char* value) {
+#ifdef _WIN32
+    _putenv_s(name, value);
+#else
+    setenv(name, value, 1);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     // No display and no sound card, whatever the caller's environment asks for: a real audio
     // driver would write its complaints to standard error and a missing device to the trace.
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setVariable("SDL_VIDEODRIVER", "dummy");
+    setVariable("SDL_AUDIODRIVER", "dummy");
     // SDL would turn SIGINT and SIGTERM into a quit event that a script never reads: a stuck
     // run must stay stoppable, so both keep their default action (also when the caller's shell
     // started the driver with SIGINT ignored).
-    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
+    setVariable("SDL_NO_SIGNAL_HANDLERS", "1");
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     std::string resources;
@@ -80,13 +89,12 @@ int main(int argc, char** argv) {
             return driver::Driver::kFailure;
         }
     } else {
-        const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
         const std::vector<std::filesystem::path> candidates =
-            resourceCandidates(error ? std::filesystem::path() : exe, {GASROOM_SOURCE_RESOURCES});
+            resourceCandidates(ExecutablePath::path(), {GASROOM_SOURCE_RESOURCES});
         if (!enterResourceDirectory(candidates)) {
             std::fprintf(stderr, "cannot find the resources; looked in:\n");
             for (const std::filesystem::path& dir : candidates) {
-                std::fprintf(stderr, "  %s\n", dir.c_str());
+                std::fprintf(stderr, "  %s\n", dir.string().c_str());
             }
             return driver::Driver::kFailure;
         }

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Cross-builds the game for 64-bit Windows with MinGW-w64 and packs gasroom-windows-x64.zip in the
+# clone's root. Installs what is missing; builds the libraries once, from Debian's source
+# packages, into $GASROOM_WINDOWS_CACHE (default ~/.cache/gasroom-windows, outside the clone);
+# then the engine, the game and the driver into $BUILD_DIR (default build-windows/).
+# The archive holds one folder, gasroom/: gasroom.exe and gasroom-driver.exe (static: no DLL),
+# resources/, fonts/ with the faces the game falls back on and their licences, licences/ of the
+# libraries linked in, and README.txt.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cache=${GASROOM_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/gasroom-windows}
+build=${BUILD_DIR:-$root/build-windows}
+archive=$root/gasroom-windows-x64.zip
+
+"$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
+    binutils-mingw-w64-x86-64 dpkg-dev zip
+"$root/scripts/windows-deps.sh" "$cache"
+
+export GASROOM_WINDOWS_PREFIX=$cache/prefix
+export PKG_CONFIG_LIBDIR=$GASROOM_WINDOWS_PREFIX/lib/pkgconfig PKG_CONFIG_PATH=
+cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DGASROOM_TESTS=OFF >/dev/null
+nice -n 19 cmake --build "$build" -j"$(nproc)"
+
+stage=$build/package
+folder=$stage/gasroom
+rm -rf "$stage"
+mkdir -p "$folder/fonts/licences" "$folder/licences"
+for exe in gasroom gasroom-driver; do
+    x86_64-w64-mingw32-strip -o "$folder/$exe.exe" "$build/$exe.exe"
+done
+cp -r "$root/resources" "$folder/resources"
+# fontconfig's alias file means nothing on Windows (the engine maps the names itself), nor does git's
+# placeholder.
+rm -f "$folder/resources/fonts.conf" "$folder/resources/.gitkeep"
+cp "$root/proj.win32/README.txt" "$folder/README.txt"
+
+# The faces the Linux build's aliases pick, for the names Windows has no font of its own for.
+declare -A font_packages=(
+    [gkai00mp.ttf]=fonts-arphic-gkai00mp
+    [wqy-microhei.ttc]=fonts-wqy-microhei
+    [wqy-zenhei.ttc]=fonts-wqy-zenhei
+    [SmileySans-Oblique.ttf]=fonts-smiley-sans
+    [LiberationSans-Regular.ttf]=fonts-liberation2
+)
+for file in "${!font_packages[@]}"; do
+    package=${font_packages[$file]}
+    path=$(dpkg -L "$package" | grep "/$file\$" | head -n 1)
+    if [ -z "$path" ]; then
+        echo "the package $package has no $file" >&2
+        exit 1
+    fi
+    cp "$path" "$folder/fonts/$file"
+    cp "/usr/share/doc/$package/copyright" "$folder/fonts/licences/$package.txt"
+done
+
+# The licences of everything linked into the programs.
+for package in libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype zlib tinyxml2; do
+    tree=$(find "$cache/src/$package" -mindepth 1 -maxdepth 1 -type d | head -n 1)
+    cp "$tree/debian/copyright" "$folder/licences/$package.txt"
+done
+cp /usr/share/doc/mingw-w64-common/copyright "$folder/licences/mingw-w64-runtime.txt"
+cp /usr/share/doc/gcc-mingw-w64-base/copyright "$folder/licences/gcc-runtime.txt"
+
+rm -f "$archive"
+(cd "$stage" && zip -qr9 "$archive" gasroom)
+echo "$archive: $(du -h "$archive" | cut -f1)"

@@ -1,0 +1,178 @@
+#!/usr/bin/env bash
+# Builds the libraries of the Windows version, for x86_64 Windows with MinGW-w64, from Debian's
+# source packages of the machine's own release: static libraries installed into CACHE/prefix.
+# Each library is built once; its stamp in the prefix names the source version, so a later run
+# builds nothing unless the cache was emptied or the release's sources moved on.
+# Usage: windows-deps.sh CACHE
+# Only what the game needs is switched on: PNG images (stb_image, saving through miniz), WAV, OGG
+# (stb_vorbis) and MP3 (dr_mp3) sound, TrueType text through FreeType with zlib and no other codec.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cache=${1:?usage: windows-deps.sh CACHE}
+prefix=$cache/prefix
+sources=$cache/src
+toolchain=$root/cmake/mingw-w64-x86_64.cmake
+jobs=$(nproc)
+export GASROOM_WINDOWS_PREFIX=$prefix
+
+mkdir -p "$prefix" "$sources"
+
+# apt-get source needs deb-src entries; add them for the archives the machine already installs
+# from (same addresses, suites and keys), unless some are there.
+ensure_source_entries() {
+    if grep -rqsE '^(deb-src |Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+        return
+    fi
+    local codename list=/etc/apt/sources.list.d/gasroom-deb-src
+    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    {
+        for file in /etc/apt/sources.list.d/*.sources; do
+            [ -e "$file" ] || continue
+            awk -v codename="$codename" '
+                function flush() {
+                    if (stanza != "" && types ~ /(^| )deb( |$)/ && enabled !~ /no/ &&
+                        suites ~ ("(^| )" codename "([ -]|$)")) {
+                        print stanza
+                    }
+                    stanza = types = suites = enabled = ""
+                }
+                /^[[:space:]]*$/ { flush(); next }
+                /^#/ { next }
+                /^Types:/ { types = $0; sub(/^Types:[[:space:]]*/, "", types)
+                            stanza = stanza "Types: deb-src\n"; next }
+                /^Suites:/ { suites = $0 }
+                /^Enabled:/ { enabled = $0 }
+                { stanza = stanza $0 "\n" }
+                END { flush() }
+            ' "$file"
+        done
+    } >"$list.sources"
+    {
+        cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
+            awk -v codename="$codename" '$1 == "deb" && $0 ~ (" " codename "([ -]|$)") {
+                $1 = "deb-src"; print }' || true
+    } >"$list.list"
+    [ -s "$list.list" ] || rm -f "$list.list"
+    echo "added deb-src entries: $list.*"
+    apt-get update -qq
+}
+
+# Unpacks the source package into its own folder under $sources and prints the tree's path. The
+# newest version first; an archive mirror may list a version whose files it lacks, so older listed
+# versions are tried next.
+fetch() {
+    local package=$1 into=$sources/$1 version dir
+    dir=$(find "$into" -mindepth 1 -maxdepth 1 -type d 2>/dev/null | head -n 1)
+    if [ -z "$dir" ]; then
+        for version in $(apt-cache showsrc "$package" | awk '/^Version:/ { print $2 }' | sort -Vru); do
+            rm -rf "$into" && mkdir -p "$into"
+            if (cd "$into" && apt-get source -qq --only-source "$package=$version") \
+                >"$sources/$package.log" 2>&1; then
+                break
+            fi
+        done
+        dir=$(find "$into" -mindepth 1 -maxdepth 1 -type d 2>/dev/null | head -n 1)
+    fi
+    if [ -z "$dir" ]; then
+        echo "cannot fetch the source package $package: see $sources/$package.log" >&2
+        return 1
+    fi
+    echo "$dir"
+}
+
+failed() {
+    tail -n 30 "$1/build-windows.log" >&2
+    echo "building $(basename "$1") for Windows failed: see $1/build-windows.log" >&2
+    exit 1
+}
+
+# cmake_library PACKAGE [CMAKE OPTIONS...]: configure, build and install one library.
+cmake_library() {
+    local package=$1 dir stamp
+    shift
+    dir=$(fetch "$package")
+    stamp=$prefix/.built-$(basename "$dir")
+    [ -e "$stamp" ] && return
+    echo "building $(basename "$dir") for Windows"
+    rm -rf "$dir/build-windows"
+    if ! {
+        nice -n 19 cmake -S "$dir" -B "$dir/build-windows" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+            -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF \
+            "$@" &&
+            nice -n 19 cmake --build "$dir/build-windows" -j"$jobs" &&
+            cmake --install "$dir/build-windows"
+    } >"$dir/build-windows.log" 2>&1; then
+        failed "$dir"
+    fi
+    touch "$stamp"
+}
+
+if ! apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Version:'; then
+    ensure_source_entries
+fi
+
+# zlib's CMake build wants resource files that Debian's source leaves out; its own configure
+# script builds the static library alone.
+zlib_library() {
+    local dir stamp
+    dir=$(fetch zlib)
+    stamp=$prefix/.built-$(basename "$dir")
+    [ -e "$stamp" ] && return
+    echo "building $(basename "$dir") for Windows"
+    rm -rf "$dir/build-windows"
+    cp -r "$dir" "$dir.build" && mv "$dir.build" "$dir/build-windows"
+    if ! (
+        set -e
+        cd "$dir/build-windows"
+        CHOST=x86_64-w64-mingw32 CC=x86_64-w64-mingw32-gcc-posix CFLAGS=-O2 \
+            nice -n 19 ./configure --static --prefix="$prefix"
+        nice -n 19 make -j"$jobs" libz.a
+        make install
+    ) >"$dir/build-windows.log" 2>&1; then
+        failed "$dir"
+    fi
+    touch "$stamp"
+}
+
+zlib_library
+cmake_library tinyxml2 -Dtinyxml2_BUILD_TESTING=OFF
+cmake_library freetype -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+cmake_library libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON \
+    -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_VULKAN=OFF \
+    -DSDL_OPENGLES=OFF
+cmake_library libsdl2-image -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF \
+    -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_PNG_SAVE=ON -DSDL2IMAGE_JPG=OFF \
+    -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JXL=OFF \
+    -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF \
+    -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
+    -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
+cmake_library libsdl2-mixer -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
+    -DSDL2MIXER_WAVE=ON -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON \
+    -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
+    -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_CMD=OFF
+cmake_library libsdl2-ttf -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
+
+# SDL2's pkg-config file makes every program a GUI one (-mwindows); the game says so itself, and
+# the driver is a console program.
+sed -i 's/ -mwindows//g' "$prefix/lib/pkgconfig/sdl2.pc"
+
+# The SDL2 libraries' own CMake builds write pkg-config files for shared builds only.
+# pc_file NAME PACKAGE REQUIRES: the file for the static library libNAME.a.
+pc_file() {
+    local name=$1 package=$2 requires=$3 version
+    version=$(basename "$(fetch "$package")")
+    version=${version##*-}
+    cat >"$prefix/lib/pkgconfig/$name.pc" <<EOF
+prefix=$prefix
+Name: $name
+Description: $name, static, for Windows
+Version: ${version%%+*}
+Requires: $requires
+Libs: -L\${prefix}/lib -l$name
+Cflags: -I\${prefix}/include/SDL2
+EOF
+}
+pc_file SDL2_image libsdl2-image sdl2
+pc_file SDL2_mixer libsdl2-mixer sdl2
+pc_file SDL2_ttf libsdl2-ttf "sdl2 freetype2"
