@@ -6,9 +6,11 @@ clean   a well-behaved game of two screens, A and B, swapped by every click
 crash   a sanitizer report and status 1 after the tenth gesture
 leak    runs cleanly, then reports a leak at exit
 growth  one more listener for every ten simulated seconds
+cache   one more texture after thirty simulated seconds, for good
 bound   a third scene on the stack after the tenth gesture
 hang    stops answering after the tenth gesture
 quit    the first click ends the game (director end); later sessions run cleanly
+double  two releases in one frame end the game, single clicks do not
 """
 
 import os
@@ -23,6 +25,7 @@ def main():
     clock = 0.0
     screen = "A"
     gestures = 0
+    releases = []  # the clock at every release of the mouse button
     out = sys.stdout
     for line in sys.stdin:
         words = line.split()
@@ -42,6 +45,11 @@ def main():
                 return 0
             screen = "B" if screen == "A" else "A"
             out.write("%.3f scene replace %s\n" % (clock, screen))
+        elif command == "up":
+            releases.append(clock)
+            if MODE == "double" and releases[-2:-1] == [clock]:
+                out.write("%.3f director end\n" % clock)
+                return 0
         elif command == "echo":
             out.write("%.3f %s\n" % (clock, line.strip()))
             out.flush()
@@ -54,8 +62,9 @@ def main():
         elif command == "stats":
             scenes = 3 if MODE == "bound" and gestures >= 10 else 1
             listeners = 1 + int(clock / 10) if MODE == "growth" else 1
-            out.write("%.3f stats nodes=5 refs=40 textures=2 textureBytes=1000 scenes=%d "
-                      "listeners=%d timers=1 actions=0\n" % (clock, scenes, listeners))
+            textures = 3 if MODE == "cache" and clock > 30 else 2
+            out.write("%.3f stats nodes=5 refs=40 textures=%d textureBytes=1000 scenes=%d "
+                      "listeners=%d timers=1 actions=0\n" % (clock, textures, scenes, listeners))
         if MODE == "crash" and gestures >= 10:
             sys.stderr.write("ERROR: AddressSanitizer: heap-use-after-free\n")
             return 1

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The soak's verdicts on a fake driver: every kind of fault fails the run, a clean game passes,
-and a game that ends itself is played on in a new session."""
+"""The soak's verdicts on a fake driver: every kind of fault fails the run, a clean game and a
+cache that fills once pass, and a game that ends itself is played on in a new session."""
 
 import os
 import subprocess
@@ -29,9 +29,11 @@ class SoakVerdicts(unittest.TestCase):
         ("crash", 1, "AddressSanitizer: heap-use-after-free"),
         ("leak", 1, "LeakSanitizer: detected memory leaks"),
         ("growth", 1, "listeners grew on A"),
+        ("cache", 0, "largest stats: nodes=5 refs=40 textures=3"),
         ("bound", 1, "scenes=3 above its bound 2"),
         ("hang", 1, "gave no answer"),
         ("quit", 0, "in 2 session(s)"),
+        ("double", 1, "a double press on MenuItemFont go of A ended the game"),
     ]
 
     def test_verdicts(self):

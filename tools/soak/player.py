@@ -1,7 +1,8 @@
 """A random player: picks the next gesture from what the screen shows.
 
-Presses lean towards the screen's items, and among them towards those pressed least so far, so
-that play goes deep instead of circling the first screen. Items whose press once ended the game
+Presses lean towards the screen's menu items and, less, towards its other nodes (pictures that
+may be hot spots, texts), and among them towards those pressed least so far, so that play goes
+deep instead of circling the first screen. Items whose press once ended the game
 are left alone afterwards (a session should last, not quit), and so is any point inside them.
 """
 
@@ -14,10 +15,14 @@ TEXTS = [
     "\\\"quoted\\\"", "名字很长很长很长很长很长很长很长很长很长很长", "W" * 80, "é ü ß", "ｆｕｌｌ",
 ]
 
+GESTURE_NAMES = {"drag": "drag", "double": "double press", "type": "typed text", "key": "key"}
+
+# How much likelier a menu item is pressed than another node, at equal presses so far.
+ITEM_WEIGHT = 2.0
+
 # The kinds of gesture and how often each is made, in parts.
 GESTURES = [
-    ("press_item", 40),  # a menu item
-    ("press_node", 22),  # any other visible node smaller than the view: pictures, hot spots, texts
+    ("press_target", 62),  # a menu item, or any other node smaller than the view (hot spots)
     ("press_anywhere", 10),
     ("drag", 8),
     ("double", 7),
@@ -40,31 +45,48 @@ class Player:
         self._rng = rng
         self._presses = {}  # signature -> times aimed at
         self.enders = set()  # signatures whose press ended the game
+        self._harmless = set()  # signatures pressed once without ending it
+        self._last_tree = None
         self.last_points = []  # the points of the last gesture
+        self.last_kind = ""  # and its kind
         self.screen = ""
 
     def next_gesture(self, tree):
         """The commands of one gesture on the screen described by tree, then a pause."""
         self.screen = tree.screen
+        self._last_tree = tree
         self.last_points = []
         kinds, weights = zip(*GESTURES)
         kind = self._rng.choices(kinds, weights)[0]
         items = [n for n in tree.nodes if n.shown and _is_item(n) and self._allowed(n)]
         others = [n for n in tree.nodes if n.shown and not _is_item(n) and not _is_full_view(n)
                   and n.clipped_box() and not n.has_ancestor(_is_item)]
-        if kind == "press_item" and not items:
-            kind = "press_node"
-        if kind == "press_node" and not others:
+        if kind == "press_target" and not items and not others:
             kind = "press_anywhere"
+        self.last_kind = kind
         commands = getattr(self, "_" + kind)(tree, items, others)
         return commands + [self._pause()]
 
-    def learn_ending(self, tree):
-        """The last gesture ended the game: remember the items it pressed, to avoid them."""
-        for node in tree.nodes:
-            if node.shown and _is_item(node) and any(node.contains(x, y)
-                                                     for x, y in self.last_points):
-                self.enders.add(node.signature(tree.screen))
+    def after_gesture(self, ended):
+        """Learns from how the last gesture went. A single press that ended the game marks the
+        item it hit, to be avoided from then on; one that did not marks it as harmless. Returns
+        a problem when a double press or a drag ended the game through harmless items only:
+        the game quit where the player asked for no such thing."""
+        hit = {node.signature(self.screen) for node in self._last_tree.nodes
+               if node.shown and _is_item(node)
+               and any(node.contains(x, y) for x, y in self.last_points)}
+        if self.last_kind.startswith("press_"):
+            if ended:
+                self.enders |= hit
+            else:
+                self._harmless |= hit
+            return None
+        if ended and hit and hit <= self._harmless:
+            return "a %s on %s of %s ended the game, which a single press there does not" % (
+                GESTURE_NAMES[self.last_kind], " and ".join(
+                    "%s %s" % (kind, frame or text or "tag %d" % tag)
+                    for _, kind, tag, frame, text in sorted(hit)), self.screen)
+        return None
 
     def _allowed(self, node):
         return node.signature(self.screen) not in self.enders
@@ -87,8 +109,9 @@ class Player:
         return (VIEW_WIDTH / 2, VIEW_HEIGHT / 2)
 
     def _pick(self, nodes):
-        """A node, the less pressed the likelier."""
-        weights = [1.0 / (1 + self._presses.get(n.signature(self.screen), 0)) for n in nodes]
+        """A node, the less pressed the likelier, a menu item likelier than another node."""
+        weights = [(ITEM_WEIGHT if _is_item(n) else 1.0) /
+                   (1 + self._presses.get(n.signature(self.screen), 0)) for n in nodes]
         node = self._rng.choices(nodes, weights)[0]
         signature = node.signature(self.screen)
         self._presses[signature] = self._presses.get(signature, 0) + 1
@@ -105,12 +128,9 @@ class Player:
         self.last_points.append(point)
         return ["click %g %g %s" % (point[0], point[1], button)]
 
-    def _press_item(self, tree, items, others):
-        button = "left" if self._rng.random() < 0.85 else self._rng.choice(BUTTONS)
-        return self._click(self._target_point(tree, items), button)
-
-    def _press_node(self, tree, items, others):
-        return self._click(self._target_point(tree, others), self._rng.choice(BUTTONS))
+    def _press_target(self, tree, items, others):
+        button = "left" if self._rng.random() < 0.8 else self._rng.choice(BUTTONS)
+        return self._click(self._target_point(tree, items + others), button)
 
     def _press_anywhere(self, tree, items, others):
         return self._click(self._point_anywhere(tree), self._rng.choice(BUTTONS))

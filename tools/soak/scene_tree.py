@@ -27,8 +27,10 @@ class Node:
 
     def signature(self, screen):
         """What identifies this node across dumps and scenes: a click on the same signature is
-        the same press for the player."""
-        return (screen, self.kind, self.tag, self.frame, self.text)
+        the same press for the player. Texts name menu items; elsewhere they change as the
+        game goes (the countdown) and would make the same node new every time."""
+        text = self.text if self.kind.startswith("MenuItem") else ""
+        return (screen, self.kind, self.tag, self.frame, text)
 
     def clipped_box(self):
         """The part of the box inside the view, or None when nothing of it is."""

@@ -62,6 +62,7 @@ class Soak:
         self.player = Player(self.rng)
         self.book = StatsBook(bounds_from(args.bound))
         self.entries = {}  # screen -> times entered
+        self.endings = {}  # "gesture on screen" -> sessions the game ended that way
         self.played = 0.0  # simulated seconds of finished sessions
         self.sessions = 0
         self.gestures = 0
@@ -80,7 +81,9 @@ class Soak:
             driver = DriverProcess(self.command(), self.args.step_timeout)
             try:
                 session_time, problems = self.session(driver, goal - self.played)
-                if not problems:
+                if problems:
+                    driver.kill()
+                else:
                     driver.close()
             except DriverFailure as failure:
                 driver.kill()
@@ -104,9 +107,14 @@ class Soak:
                 problems = self.book.record(now, answer.tree.stack, answer.stats)
                 if problems:
                     return now, problems
+            if tree:
+                problem = self.player.after_gesture(answer.ended)
+                if problem:
+                    return now, [problem]
             if answer.ended:
                 if tree:
-                    self.player.learn_ending(tree)
+                    cause = "%s on %s" % (self.player.last_kind, tree.screen)
+                    self.endings[cause] = self.endings.get(cause, 0) + 1
                 return now, []
             if now >= remaining:
                 return now, []
@@ -146,6 +154,9 @@ class Soak:
         print("largest stats: " + self.book.summary())
         print("bounds: " + " ".join("%s=%d" % (name, self.book.bounds[name])
                                     for name in FIGURES))
+        if self.endings:
+            print("sessions the game ended: " + ", ".join(
+                "%s %d" % (cause, count) for cause, count in sorted(self.endings.items())))
         if self.player.enders:
             print("items that ended the game, avoided afterwards: " + ", ".join(
                 "%s %s%s" % (screen, kind, " " + (frame or text) if frame or text else "")

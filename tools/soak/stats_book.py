@@ -1,10 +1,11 @@
 """The driver's `stats` figures over a session: the largest, fixed bounds, and growth.
 
 Two checks. Every figure stays at or below its bound, whatever the player did. And nothing
-piles up with play time: on each screen (the whole scene stack as the key), the smallest figure
-seen in the last quarter of a session may not exceed the largest seen there in the first
-quarter (screens visited a few times in both). A leak of a few objects per visit lifts the later minimum above the early maximum
-after enough visits, while the ordinary coming and going of messages and effects does not.
+piles up with play time: a session is cut into equal segments, and on each screen (the whole
+scene stack as the key) a segment whose smallest figure is above the largest of every earlier
+segment is a rise. The ordinary coming and going of messages and effects makes no rise, a
+cache that fills once makes one, a figure that grows with play makes one in segment after
+segment: from GROWTH_RISES rises on, the figure grows.
 """
 
 FIGURES = ["nodes", "refs", "textures", "textureBytes", "scenes", "listeners", "timers",
@@ -23,28 +24,10 @@ DEFAULT_BOUNDS = {
     "actions": 120,
 }
 
-
-# Visits a screen needs in both quarters before its figures are compared: a single visit late
-# may be a busier one than a single visit early.
-MIN_VISITS = 3
-
-
-class _Quarter:
-    """The figures of a quarter of a session folded per screen (max or min), and the visits."""
-
-    def __init__(self, fold):
-        self._fold = fold
-        self.figures = {}
-        self.visits = {}
-
-    def add(self, key, figures, visit):
-        self.visits[key] = self.visits.get(key, 0) + (1 if visit else 0)
-        if key not in self.figures:
-            self.figures[key] = {name: figures.get(name, 0) for name in FIGURES}
-            return
-        folded = self.figures[key]
-        for name in FIGURES:
-            folded[name] = self._fold(folded[name], figures.get(name, 0))
+# Segments of a session, and the rises on one screen that count as growth (two caches filling
+# at different times make two).
+SEGMENTS = 8
+GROWTH_RISES = 3
 
 
 class StatsBook:
@@ -73,26 +56,30 @@ class StatsBook:
         """Closes a session's samples; returns a message for every figure that grew."""
         problems = []
         if self._samples:
-            start, end = self._samples[0][0], self._samples[-1][0]
-            quarter = (end - start) / 4
-            early = _Quarter(max)
-            late = _Quarter(min)
-            previous = None
+            start = self._samples[0][0]
+            span = max(self._samples[-1][0] - start, 1e-9)
+            # key -> segment -> figure -> (least, most)
+            ranges = {}
             for time, key, figures in self._samples:
-                visit = key != previous
-                previous = key
-                if time <= start + quarter:
-                    early.add(key, figures, visit)
-                elif time >= end - quarter:
-                    late.add(key, figures, visit)
-            for key in sorted(set(early.visits) & set(late.visits)):
-                if min(early.visits[key], late.visits[key]) < MIN_VISITS:
-                    continue
+                segment = min(int((time - start) / span * SEGMENTS), SEGMENTS - 1)
+                folded = ranges.setdefault(key, {}).setdefault(segment, {})
                 for name in FIGURES:
-                    if late.figures[key][name] > early.figures[key][name]:
-                        problems.append(
-                            "%s grew on %s: at least %d late in the session, at most %d early" %
-                            (name, key, late.figures[key][name], early.figures[key][name]))
+                    value = figures.get(name, 0)
+                    least, most = folded.get(name, (value, value))
+                    folded[name] = (min(least, value), max(most, value))
+            for key in sorted(ranges):
+                segments = [ranges[key][index] for index in sorted(ranges[key])]
+                for name in FIGURES:
+                    rises, most = 0, segments[0][name][1]
+                    for folded in segments[1:]:
+                        if folded[name][0] > most:
+                            rises += 1
+                        most = max(most, folded[name][1])
+                    if rises >= GROWTH_RISES:
+                        problems.append("%s grew on %s: from at most %d to at least %d, "
+                                        "rising in %d of %d segments of the session" %
+                                        (name, key, segments[0][name][1], segments[-1][name][0],
+                                         rises, len(segments)))
         self._samples = []
         return problems
 
