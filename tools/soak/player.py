@@ -49,6 +49,7 @@ class Player:
         self._last_tree = None
         self.last_points = []  # the points of the last gesture
         self.last_kind = ""  # and its kind
+        self._last_button = ""
         self.screen = ""
 
     def next_gesture(self, tree):
@@ -69,7 +70,8 @@ class Player:
 
     def after_gesture(self, ended):
         """Learns from how the last gesture went. A single press that ended the game marks the
-        item it hit, to be avoided from then on; one that did not marks it as harmless. Returns
+        item it hit, to be avoided from then on; a left one that did not (menu items answer the
+        left button only) marks it as harmless. Returns
         a problem when a double press or a drag ended the game through harmless items only:
         the game quit where the player asked for no such thing."""
         hit = {node.signature(self.screen) for node in self._last_tree.nodes
@@ -78,7 +80,7 @@ class Player:
         if self.last_kind.startswith("press_"):
             if ended:
                 self.enders |= hit
-            else:
+            elif self._last_button == "left":
                 self._harmless |= hit
             return None
         if ended and hit and hit <= self._harmless:
@@ -126,6 +128,7 @@ class Player:
 
     def _click(self, point, button):
         self.last_points.append(point)
+        self._last_button = button
         return ["click %g %g %s" % (point[0], point[1], button)]
 
     def _press_target(self, tree, items, others):

@@ -27,9 +27,10 @@ class Node:
 
     def signature(self, screen):
         """What identifies this node across dumps and scenes: a click on the same signature is
-        the same press for the player. Texts name menu items; elsewhere they change as the
-        game goes (the countdown) and would make the same node new every time."""
-        text = self.text if self.kind.startswith("MenuItem") else ""
+        the same press for the player. A text names only an untagged menu item: elsewhere it
+        changes as the game goes (the countdown, each question's options) and would make the
+        same node new every time."""
+        text = self.text if self.kind.startswith("MenuItem") and self.tag == -1 else ""
         return (screen, self.kind, self.tag, self.frame, text)
 
     def clipped_box(self):
