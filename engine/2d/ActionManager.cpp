@@ -13,6 +13,7 @@ struct ActionManager::Entry {
     std::vector<Action*> actions;  // retained
     bool paused = false;
     bool removed = false;
+    size_t next = 0;  // during a pass: the index of the next action to step
 };
 
 ActionManager::ActionManager() = default;
@@ -56,6 +57,9 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 void ActionManager::detach(Entry* entry, size_t index) {
     Action* action = entry->actions[index];
     entry->actions.erase(entry->actions.begin() + static_cast<long>(index));
+    if (index < entry->next) {
+        --entry->next;
+    }
     if (entry->actions.empty()) {
         entry->removed = true;
     }
@@ -176,33 +180,22 @@ void ActionManager::update(float dt) {
     // Entries created during the walk are visited in the same pass.
     for (size_t i = 0; i < _entries.size(); ++i) {
         Entry* entry = _entries[i].get();
-        if (entry->removed || entry->paused) {
-            continue;
-        }
-        // The actions of this frame; any of them may be removed by another's step.
-        std::vector<Action*> stepping = entry->actions;
-        for (Action* action : stepping) {
+        // The list is read again at every step: an action that a step adds to this target runs
+        // later in this pass, and removals before the current one shift the walk back.
+        for (entry->next = 0;
+             !entry->removed && !entry->paused && entry->next < entry->actions.size();) {
+            Action* action = entry->actions[entry->next++];
+            // Kept alive through its own step, which may remove it.
             action->retain();
-        }
-        for (Action* action : stepping) {
-            auto isLive = [entry, action] {
-                return !entry->removed && std::find(entry->actions.begin(), entry->actions.end(),
-                                                    action) != entry->actions.end();
-            };
-            if (entry->paused || !isLive()) {
-                continue;
-            }
             action->step(dt);
-            if (isLive() && action->isDone()) {
+            auto live = std::find(entry->actions.begin(), entry->actions.end(), action);
+            if (!entry->removed && live != entry->actions.end() && action->isDone()) {
                 action->stop();
-                if (isLive()) {
-                    detach(entry, static_cast<size_t>(std::find(entry->actions.begin(),
-                                                                entry->actions.end(), action) -
-                                                      entry->actions.begin()));
+                live = std::find(entry->actions.begin(), entry->actions.end(), action);
+                if (!entry->removed && live != entry->actions.end()) {
+                    detach(entry, static_cast<size_t>(live - entry->actions.begin()));
                 }
             }
-        }
-        for (Action* action : stepping) {
             action->release();
         }
     }

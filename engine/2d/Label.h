@@ -14,7 +14,8 @@ class Texture2D;
 
 class Label : public Node, public LabelProtocol {
 public:
-    // font: a family name in UTF-8 or GBK; fontSize in pixels of the font's cell height.
+    // font: a family name in UTF-8 or GBK; fontSize in pixels of the font's em (character)
+    // height; a line is the face's full cell (ascent + descent) high.
     // dimensions: 0 x 0 for a box fitted to the text; with a width the text wraps inside it
     // and is aligned in the box; fractions of the box are dropped.
     static Label* createWithSystemFont(const std::string& text, const std::string& font,

@@ -244,8 +244,10 @@ void EventDispatcher::dispatchTouch(EventTouch* event,
             event->setCurrentTarget(listener->getAssociatedNode());
             auto& claimed = listener->_claimedTouches;
             if (event->getEventCode() == EventTouch::EventCode::BEGAN) {
-                const bool claims = listener->onTouchBegan(touch, event);
-                if (claims && listener->isRegistered()) {
+                // A listener that unregistered itself in its callback claims nothing.
+                const bool claims =
+                    listener->onTouchBegan(touch, event) && listener->isRegistered();
+                if (claims) {
                     claimed.push_back(touch);
                 }
                 if ((claims && listener->isSwallowTouches()) || event->isStopped()) {

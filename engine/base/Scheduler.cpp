@@ -157,9 +157,10 @@ bool Scheduler::isScheduled(const std::string& key, void* target) const {
 
 void Scheduler::scheduleUpdate(const ccSchedulerFunc& callback, void* target, int priority,
                                bool paused) {
+    // A target has one update: asking again keeps the first entry, its place and priority.
     for (const auto& entry : _updates) {
         if (!entry->removed && entry->target == target) {
-            entry->removed = true;
+            return;
         }
     }
     auto entry = std::make_unique<UpdateEntry>();

@@ -11,7 +11,7 @@
 namespace cocos2d {
 
 // What to draw with: family as the game names it (UTF-8 or GBK), size in pixels of the font's
-// cell height, and an optional box (0 = none) that text wraps and is aligned in.
+// em (character) height, and an optional box (0 = none) that text wraps and is aligned in.
 struct FontDefinition {
     std::string fontName;
     int fontSize = 0;

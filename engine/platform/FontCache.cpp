@@ -1,8 +1,5 @@
 #include "platform/FontCache.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "base/Log.h"
 
 namespace cocos2d {
@@ -49,14 +46,6 @@ TTF_Font* FontCache::face(const FontFace& face, int pixelSize, int outline) {
     if (!font) {
         log("fonts: cannot open %s: %s", face.file.c_str(), TTF_GetError());
     } else {
-        // Windows sizes a font by its cell height; TrueType by its em. Rescale so they agree.
-        const int cell = TTF_FontHeight(font.get());
-        if (cell > 0 && cell != pixelSize) {
-            const int points = std::max(
-                1,
-                static_cast<int>(std::lround(static_cast<double>(pixelSize) * pixelSize / cell)));
-            TTF_SetFontSize(font.get(), points);
-        }
         TTF_SetFontOutline(font.get(), outline);
     }
     return _faces.emplace(key, std::move(font)).first->second.get();

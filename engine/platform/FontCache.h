@@ -19,11 +19,11 @@ class FontCache {
 public:
     static FontCache* getInstance();
 
-    // The family (UTF-8 or GBK name) with a cell height (ascent + descent) of about pixelSize.
-    // Null when no face can be opened.
+    // The family (UTF-8 or GBK name) with an em height of pixelSize pixels; its line height is
+    // the face's full cell (ascent + descent) at that size. Null when no face can be opened.
     SizedFont* font(const std::string& familyName, int pixelSize);
-    // The face opened at the point size whose cell height is about pixelSize; outline > 0 gives
-    // the outlined variant. Null (logged once) when the file cannot be opened.
+    // The face opened with an em height of pixelSize pixels; outline > 0 gives the outlined
+    // variant. Null (logged once) when the file cannot be opened.
     TTF_Font* face(const FontFace& face, int pixelSize, int outline = 0);
 
     ~FontCache();

@@ -131,13 +131,14 @@ void GLView::handleMouseButton(int button, bool pressed) {
     dispatcher()->beginInputBatch();
     // The touch goes first, then the mouse event of the same press or release.
     if (button == 0 && pressed) {
-        _captured = true;
-        if (_touch) {
-            _touch->release();
+        // A press while the touch is still down (its release was lost to a focus change) begins
+        // nothing: the first touch stays claimed and alive until its ENDED.
+        if (!_touch) {
+            _captured = true;
+            _touch = new Touch();
+            _touch->setTouchInfo(0, _mouseX, _mouseY);
+            dispatchTouch(static_cast<int>(EventTouch::EventCode::BEGAN));
         }
-        _touch = new Touch();
-        _touch->setTouchInfo(0, _mouseX, _mouseY);
-        dispatchTouch(static_cast<int>(EventTouch::EventCode::BEGAN));
     } else if (button == 0 && _captured) {
         _captured = false;
         if (_touch) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "EngineTest.h"
 
 USING_NS_CC;
@@ -186,6 +188,25 @@ TEST_F(ActionTest, CallbackStartingActionsOnANewTarget_TakesItsZeroStepInTheSame
     EXPECT_EQ(other->getOpacity(), 255);
     frames(1, 0.25f);
     EXPECT_EQ(other->getOpacity(), 127);
+}
+
+TEST_F(ActionTest, CallbackStartingAnActionOnItsOwnNode_StepsItInTheSamePass) {
+    int frame = 0;
+    int outerFrame = 0;
+    int innerFrame = 0;
+    auto delayed = [](float seconds, const std::function<void()>& callback) {
+        return Sequence::create(DelayTime::create(seconds), CallFunc::create(callback), nullptr);
+    };
+    node->runAction(delayed(0.1f, [&] {
+        outerFrame = frame;
+        node->runAction(delayed(0.1f, [&] { innerFrame = frame; }));
+    }));
+    // Each delay takes its zero step, then 0.1 s is reached on the fifth frame after it.
+    for (frame = 1; frame <= 20; ++frame) {
+        frames(1);
+    }
+    EXPECT_EQ(outerFrame, 6);
+    EXPECT_EQ(innerFrame, 11);
 }
 
 TEST_F(ActionTest, CallbackStoppingAllActionsOfItsNode_IsSafe) {

@@ -53,15 +53,6 @@ const std::string kLongLine =
 
 }  // namespace
 
-TEST(DeviceText, LineHeightIsTheRequestedPixelSize) {
-    for (const char* font : {"楷体", "黑体", "华文琥珀", "Marker Felt", "Arial"}) {
-        for (int size : {20, 24, 30, 37, 60}) {
-            SCOPED_TRACE(std::string(font) + " " + std::to_string(size));
-            EXPECT_NEAR(lineHeight(font, size), size, 2);
-        }
-    }
-}
-
 TEST(DeviceText, WithoutDimensionsTheImageIsTheWidestLineByTheLines) {
     const int lh = lineHeight("黑体", 30);
     TextImage one = render("倒计时 : 56.7001", "黑体", 30);

@@ -145,6 +145,56 @@ TEST_F(EventDispatcherTest, SwallowingClaim_HidesTheTouchFromLaterListeners) {
     EXPECT_EQ(journal, (std::vector<std::string>{"over began", "over ended"}));
 }
 
+TEST_F(EventDispatcherTest, SecondLeftPressWhileDown_BeginsNoNewTouch) {
+    std::vector<Touch*> touches;
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [this, &touches](Touch* touch, Event*) {
+        journal.push_back("began");
+        touches.push_back(touch);
+        return true;
+    };
+    listener->onTouchEnded = [this, &touches](Touch* touch, Event*) {
+        journal.push_back("ended");
+        touches.push_back(touch);
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, layer);
+    auto* mouse = EventListenerMouse::create();
+    mouse->onMouseDown = [this](Event*) { journal.push_back("mouse down"); };
+    dispatcher()->addEventListenerWithSceneGraphPriority(mouse, layer);
+    view->handleMouseButton(0, true);
+    view->handleMouseButton(0, true);
+    view->handleMouseButton(0, false);
+    EXPECT_EQ(journal, (std::vector<std::string>{"began", "mouse down", "mouse down", "ended"}));
+    ASSERT_EQ(touches.size(), 2u);
+    EXPECT_EQ(touches[0], touches[1]);
+}
+
+TEST_F(EventDispatcherTest, ListenerUnregisteringItselfOnBegan_NeitherClaimsNorSwallows) {
+    Node* under = Node::create();
+    Node* over = Node::create();
+    layer->addChild(under);
+    layer->addChild(over);
+    auto* below = EventListenerTouchOneByOne::create();
+    below->setSwallowTouches(true);
+    below->onTouchBegan = [this](Touch*, Event*) {
+        journal.push_back("under began");
+        return true;
+    };
+    below->onTouchEnded = [this](Touch*, Event*) { journal.push_back("under ended"); };
+    dispatcher()->addEventListenerWithSceneGraphPriority(below, under);
+    auto* leaving = EventListenerTouchOneByOne::create();
+    leaving->setSwallowTouches(true);
+    leaving->onTouchBegan = [this, leaving](Touch*, Event*) {
+        journal.push_back("over began");
+        dispatcher()->removeEventListener(leaving);
+        return true;
+    };
+    leaving->onTouchEnded = [this](Touch*, Event*) { journal.push_back("over ended"); };
+    dispatcher()->addEventListenerWithSceneGraphPriority(leaving, over);
+    leftClickAt(10, 10);
+    EXPECT_EQ(journal, (std::vector<std::string>{"over began", "under began", "under ended"}));
+}
+
 TEST_F(EventDispatcherTest, ListenerAddedDuringADispatch_JoinsAfterIt) {
     auto* touch = EventListenerTouchOneByOne::create();
     touch->onTouchBegan = [this](Touch*, Event*) {

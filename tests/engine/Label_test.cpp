@@ -1,8 +1,14 @@
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <algorithm>
+#include <memory>
 
 #include "EngineTest.h"
 #include "FramePixels.h"
 #include "platform/FontCache.h"
+#include "platform/FontResolver.h"
+#include "platform/TextEncoding.h"
 
 USING_NS_CC;
 
@@ -16,6 +22,51 @@ int lineHeight(const char* font, int size) {
 
 const std::string kLongChineseLine =
     "你醒来时发现自己在一间没有窗户的房间里，电视上一个戴面具的男人宣布了一场致命的游戏。";
+
+// A face file read with FreeType alone, at an em height in pixels: what the face itself says
+// its cell and its advances are, independent of how the engine opens it.
+class FaceMetrics {
+public:
+    FaceMetrics(const FontFace& face, int emPixels) {
+        if (FT_Init_FreeType(&_library) != 0) {
+            return;
+        }
+        if (FT_New_Face(_library, face.file.c_str(), face.index, &_face) != 0 ||
+            FT_Set_Pixel_Sizes(_face, 0, static_cast<FT_UInt>(emPixels)) != 0) {
+            _face = nullptr;
+        }
+    }
+    ~FaceMetrics() {
+        if (_face) {
+            FT_Done_Face(_face);
+        }
+        if (_library) {
+            FT_Done_FreeType(_library);
+        }
+    }
+    FaceMetrics(const FaceMetrics&) = delete;
+    FaceMetrics& operator=(const FaceMetrics&) = delete;
+
+    bool ok() const { return _face != nullptr; }
+    // Ascent + descent at this size, in pixels.
+    double cell() const {
+        return FT_MulFix(_face->ascender - _face->descender, _face->size->metrics.y_scale) / 64.0;
+    }
+    // The sum of the hinted advances of the text's characters, in pixels.
+    double advanceSum(const std::u32string& text) const {
+        double sum = 0;
+        for (char32_t c : text) {
+            if (FT_Load_Char(_face, c, FT_LOAD_DEFAULT) == 0) {
+                sum += _face->glyph->advance.x / 64.0;
+            }
+        }
+        return sum;
+    }
+
+private:
+    FT_Library _library = nullptr;
+    FT_Face _face = nullptr;
+};
 
 }  // namespace
 
@@ -50,6 +101,34 @@ TEST_F(LabelTest, ContentSize_WithoutDimensionsIsTheTextExtent) {
     // The widest line sets the width; every line adds one line height.
     EXPECT_EQ(two->getContentSize().width, one->getContentSize().width);
     EXPECT_EQ(two->getContentSize().height, 2 * line);
+}
+
+TEST_F(LabelTest, FontSize_IsTheEmHeightOfEveryMappedFace) {
+    struct Case {
+        const char* family;
+        const char* text;  // drawn by the family's first face alone
+    };
+    // The heavy amber face is its plain face drawn with an outline: its plain family stands in.
+    const Case cases[] = {
+        {"楷体", "倒计时 : 56.7"},
+        {"黑体", "毒气密室 60"},
+        {"WenQuanYi Zen Hei", "毒气密室 60"},
+        {"Marker Felt", "开始游戏 Start"},
+        {"Arial", "Made with care, 2014"},
+    };
+    for (const Case& c : cases) {
+        const FontResolver::Family& family = FontResolver::getInstance()->family(c.family);
+        ASSERT_FALSE(family.faces.empty()) << c.family;
+        for (int size : {14, 20, 24, 40}) {
+            SCOPED_TRACE(family.faces.front().file + " at " + std::to_string(size));
+            const FaceMetrics face(family.faces.front(), size);
+            ASSERT_TRUE(face.ok());
+            Label* label = Label::createWithSystemFont(c.text, c.family, static_cast<float>(size));
+            EXPECT_NEAR(label->getContentSize().height, face.cell(), 1.0);
+            EXPECT_NEAR(label->getContentSize().width,
+                        face.advanceSum(TextEncoding::decodeUtf8(c.text)), 0.5);
+        }
+    }
 }
 
 TEST_F(LabelTest, LongChineseLine_WrapsInsideTheBoxWidth) {

@@ -73,6 +73,21 @@ TEST_F(MenuTest, PressMoveRelease_ActivatesTheItemUnderTheRelease) {
     }
 }
 
+TEST_F(MenuTest, SecondPressBeforeTheRelease_IsIgnoredAndTheMenuKeepsWorking) {
+    // A release lost to a focus change leaves the button down when the next press comes.
+    Menu* menu = Menu::create(item("A", -100, 0), item("B", 100, 0), nullptr);
+    scene->addChild(menu);
+    press(140, 320);
+    press(340, 320);
+    EXPECT_EQ(menu->getState(), Menu::State::TRACKING_TOUCH);
+    release(140, 320);
+    EXPECT_EQ(activated, std::vector<std::string>{"A"});
+    EXPECT_EQ(menu->getState(), Menu::State::WAITING);
+    press(340, 320);
+    release(340, 320);
+    EXPECT_EQ(activated, (std::vector<std::string>{"A", "B"}));
+}
+
 TEST_F(MenuTest, HiddenOrDisabledItems_NeverReact) {
     MenuItem* below = item("below", 0, 0);
     MenuItem* hidden = item("hidden", 0, 0);

@@ -113,6 +113,25 @@ TEST_F(SchedulerTest, UpdatesRunByPriority_ActionsFirst) {
     EXPECT_EQ(order, (std::vector<std::string>{"action", "early", "late"}));
 }
 
+TEST_F(SchedulerTest, ScheduleUpdateAgain_ChangesNothing) {
+    Scheduler* scheduler = director()->getScheduler();
+    Node* first = Node::create();
+    Node* second = Node::create();
+    scene->addChild(first);
+    scene->addChild(second);
+    std::vector<std::string> order;
+    scheduler->scheduleUpdate([&order](float) { order.push_back("first"); }, first, 0, false);
+    scheduler->scheduleUpdate([&order](float) { order.push_back("second"); }, second, 0, false);
+    for (int priority : {0, 5, -5}) {
+        SCOPED_TRACE(priority);
+        scheduler->scheduleUpdate([&order](float) { order.push_back("again"); }, first, priority,
+                                  true);
+        order.clear();
+        frames(1);
+        EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
+    }
+}
+
 // Call-backs that change the timer lists while the scheduler walks them.
 TEST_F(SchedulerTest, CallbackUnschedulingItself_FiresOnceAndStops) {
     int calls = 0;

@@ -1,5 +1,7 @@
 #include "tools/driver/Driver.h"
 
+#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -15,22 +17,55 @@ namespace driver {
 
 namespace {
 
+// Plain decimals only ("12", "-3.5", ".5"): no "+", no hexadecimal, no exponent, so a typing
+// slip is an error instead of a surprise.
+bool isPlainDecimal(const std::string& text, bool allowMinus, bool allowFraction) {
+    size_t i = allowMinus && !text.empty() && text[0] == '-' ? 1 : 0;
+    size_t digits = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        if (std::isdigit(static_cast<unsigned char>(text[i]))) {
+            ++digits;
+        } else if (text[i] == '.' && allowFraction && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digits > 0;
+}
+
 bool parseNumber(const std::string& text, double& value) {
-    if (text.empty()) {
+    if (!isPlainDecimal(text, true, true)) {
         return false;
     }
-    char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(value);
+    value = std::strtod(text.c_str(), nullptr);
+    return std::isfinite(value);
 }
 
 bool parseCount(const std::string& text, long& value) {
-    if (text.empty()) {
+    if (!isPlainDecimal(text, false, false)) {
         return false;
     }
-    char* end = nullptr;
-    value = std::strtol(text.c_str(), &end, 10);
-    return end && *end == '\0' && value >= 0;
+    errno = 0;
+    value = std::strtol(text.c_str(), nullptr, 10);
+    return errno == 0;
+}
+
+// A trace line is one line: a line break in a message is written as \n, a backslash as \\.
+std::string oneLine(const std::string& message) {
+    std::string out;
+    out.reserve(message.size());
+    for (char c : message) {
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 bool parseButton(const std::vector<std::string>& args, size_t index, int& button) {
@@ -87,7 +122,7 @@ void Driver::traceLine(const std::string& line) {
 
 void Driver::installSinks() {
     trace::setSink([this](const std::string& line) { traceLine(line); });
-    setLogSink([this](const std::string& message) { traceLine("log " + message); });
+    setLogSink([this](const std::string& message) { traceLine("log " + oneLine(message)); });
 }
 
 bool Driver::ended() const {
@@ -149,6 +184,9 @@ Driver::Outcome Driver::execute(const std::string& command, const std::vector<st
             }
         }
     } else if (command == "text") {
+        if (rest.empty()) {
+            return bad("expects the text to type");
+        }
         _view->handleTextInput(rest);
     } else if (command == "key") {
         EventKeyboard::KeyCode key;
@@ -157,6 +195,8 @@ Driver::Outcome Driver::execute(const std::string& command, const std::vector<st
         }
         _view->handleKey(key, true);
         _view->handleKey(key, false);
+    } else if ((command == "dump" || command == "state" || command == "stats") && !args.empty()) {
+        return bad("takes no arguments");
     } else if (command == "dump") {
         traceLine("dump");
         _out << dumpTree(*Director::getInstance());

@@ -1,6 +1,7 @@
 // gasroom-driver: the game headless, with a simulated clock, scripted input and a trace.
 // Usage: gasroom-driver [--resources DIR] SCRIPT|-
 // Without --resources it finds the game's files as the game does (app/ResourceDirectory.h).
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,27 +19,48 @@
 
 USING_NS_CC;
 
+namespace {
+
+const char kUsage[] = "usage: gasroom-driver [--resources DIR] SCRIPT|-";
+
+// One line on standard error: what is wrong with the command line, then how to call it.
+int usageError(const std::string& why) {
+    std::fprintf(stderr, "gasroom-driver: %s; %s\n", why.c_str(), kUsage);
+    return driver::Driver::kScriptError;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     // No display and no sound card, whatever the caller's environment asks for: a real audio
     // driver would write its complaints to standard error and a missing device to the trace.
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // SDL would turn SIGINT and SIGTERM into a quit event that a script never reads: a stuck
+    // run must stay stoppable, so both keep their default action (also when the caller's shell
+    // started the driver with SIGINT ignored).
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
     std::string resources;
     std::string scriptPath;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--resources" && i + 1 < argc) {
+        if (arg == "--resources") {
+            if (i + 1 == argc) {
+                return usageError("--resources expects a directory");
+            }
             resources = argv[++i];
-        } else if (scriptPath.empty()) {
-            scriptPath = arg;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return usageError("unknown option " + arg);
+        } else if (!scriptPath.empty()) {
+            return usageError("one script only");
         } else {
-            scriptPath.clear();
-            break;
+            scriptPath = arg;
         }
     }
     if (scriptPath.empty()) {
-        std::fprintf(stderr, "usage: gasroom-driver [--resources DIR] SCRIPT|-\n");
-        return driver::Driver::kScriptError;
+        return usageError("no script given");
     }
     std::ifstream file;
     const bool interactive = scriptPath == "-";
