@@ -35,6 +35,11 @@ def _is_item(node):
     return node.kind.startswith("MenuItem") or node.kind in ("ControlSlider", "EditBox")
 
 
+def _describe(node, screen=""):
+    return "%s%s %s" % (screen + " " if screen else "", node.kind,
+                        node.frame or node.text or "tag %d" % node.tag)
+
+
 def _is_full_view(node):
     x, y, w, h = node.box
     return x <= 0 and y <= 0 and x + w >= VIEW_WIDTH and y + h >= VIEW_HEIGHT
@@ -44,7 +49,7 @@ class Player:
     def __init__(self, rng):
         self._rng = rng
         self._presses = {}  # signature -> times aimed at
-        self.enders = set()  # signatures whose press ended the game
+        self.enders = {}  # signature -> description of items whose press ended the game
         self._harmless = set()  # signatures pressed once without ending it
         self._last_tree = None
         self.last_points = []  # the points of the last gesture
@@ -71,23 +76,24 @@ class Player:
     def after_gesture(self, ended):
         """Learns from how the last gesture went. A single press that ended the game marks the
         item it hit, to be avoided from then on; a left one that did not (menu items answer the
-        left button only) marks it as harmless. Returns
-        a problem when a double press or a drag ended the game through harmless items only:
-        the game quit where the player asked for no such thing."""
-        hit = {node.signature(self.screen) for node in self._last_tree.nodes
-               if node.shown and _is_item(node)
-               and any(node.contains(x, y) for x, y in self.last_points)}
+        left button only) marks it as harmless. Returns a problem when a double press or a drag
+        ended the game through harmless items only: the game quit where the player asked for
+        no such thing."""
+        nodes = [node for node in self._last_tree.nodes
+                 if node.shown and _is_item(node)
+                 and any(node.contains(x, y) for x, y in self.last_points)]
+        hit = {node.signature(self.screen) for node in nodes}
         if self.last_kind.startswith("press_"):
             if ended:
-                self.enders |= hit
+                self.enders.update((node.signature(self.screen), _describe(node, self.screen))
+                                   for node in nodes)
             elif self._last_button == "left":
                 self._harmless |= hit
             return None
         if ended and hit and hit <= self._harmless:
             return "a %s on %s of %s ended the game, which a single press there does not" % (
-                GESTURE_NAMES[self.last_kind], " and ".join(
-                    "%s %s" % (kind, frame or text or "tag %d" % tag)
-                    for _, kind, tag, frame, text in sorted(hit)), self.screen)
+                GESTURE_NAMES[self.last_kind],
+                " and ".join(_describe(node) for node in nodes), self.screen)
         return None
 
     def _allowed(self, node):

@@ -158,9 +158,8 @@ class Soak:
             print("sessions the game ended: " + ", ".join(
                 "%s %d" % (cause, count) for cause, count in sorted(self.endings.items())))
         if self.player.enders:
-            print("items that ended the game, avoided afterwards: " + ", ".join(
-                "%s %s%s" % (screen, kind, " " + (frame or text) if frame or text else "")
-                for screen, kind, _, frame, text in sorted(self.player.enders)))
+            print("items that ended the game, avoided afterwards: " +
+                  ", ".join(sorted(self.player.enders.values())))
 
 
 def main():

@@ -2,8 +2,8 @@
 
 Two checks. Every figure stays at or below its bound, whatever the player did. And nothing
 piles up with play time: a session is cut into equal segments, and on each screen (the whole
-scene stack as the key) a segment whose smallest figure is above the largest of every earlier
-segment is a rise. The ordinary coming and going of messages and effects makes no rise, a
+scene stack as the key) a segment whose visits' smallest figure is above the largest of the
+visits of every earlier segment is a rise. The ordinary coming and going of messages and effects makes no rise, a
 cache that fills once makes one, a figure that grows with play makes one in segment after
 segment: from GROWTH_RISES rises on, the figure grows.
 """
@@ -11,17 +11,19 @@ segment: from GROWTH_RISES rises on, the figure grows.
 FIGURES = ["nodes", "refs", "textures", "textureBytes", "scenes", "listeners", "timers",
            "actions"]
 
-# The game at its busiest: a room with stacked messages and help panels, the pause menu or the
-# inventory pushed over it, the narration's and the game over's effects.
+# Envelopes two to four times the largest figures of two-hour runs (nodes 90, refs 217, textures
+# 30, texture bytes 33 MB with the 26 MB sprite sheet, listeners 12, timers 7, actions 16), the
+# busiest moments being a room with stacked help panels and messages under a pushed pause menu or
+# inventory. Scenes are exact: the room and the one screen pushed over it.
 DEFAULT_BOUNDS = {
-    "nodes": 400,
-    "refs": 1200,
-    "textures": 120,
-    "textureBytes": 40 * 1024 * 1024,
+    "nodes": 250,
+    "refs": 600,
+    "textures": 80,
+    "textureBytes": 48 * 1024 * 1024,
     "scenes": 2,
-    "listeners": 12,
-    "timers": 12,
-    "actions": 120,
+    "listeners": 30,
+    "timers": 20,
+    "actions": 60,
 }
 
 # Segments of a session, and the rises on one screen that count as growth (two caches filling
@@ -58,10 +60,14 @@ class StatsBook:
         if self._samples:
             start = self._samples[0][0]
             span = max(self._samples[-1][0] - start, 1e-9)
-            # key -> segment -> figure -> (least, most)
+            # key -> segment -> figure -> (least, most), each visit counted in the segment it
+            # began in: one long visit can pile up messages, which is no growth
             ranges = {}
+            previous, segment = None, 0
             for time, key, figures in self._samples:
-                segment = min(int((time - start) / span * SEGMENTS), SEGMENTS - 1)
+                if key != previous:
+                    segment = min(int((time - start) / span * SEGMENTS), SEGMENTS - 1)
+                    previous = key
                 folded = ranges.setdefault(key, {}).setdefault(segment, {})
                 for name in FIGURES:
                     value = figures.get(name, 0)
