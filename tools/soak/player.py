@@ -2,8 +2,8 @@
 
 Presses lean towards the screen's menu items and, less, towards its other nodes (pictures that
 may be hot spots, texts), and among them towards those pressed least so far, so that play goes
-deep instead of circling the first screen. Items whose press once ended the game
-are left alone afterwards (a session should last, not quit), and so is any point inside them.
+deep instead of circling the first screen. Items whose single press once ended the game are
+left alone afterwards (a session should last, not quit), and so is any point inside them.
 """
 
 from scene_tree import VIEW_HEIGHT, VIEW_WIDTH
