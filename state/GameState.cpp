@@ -18,7 +18,6 @@ bool helpPending = false;
 
 namespace {
 constexpr float kStartingTime = 60.0f;
-constexpr int kBagSlots = 9;
 }  // namespace
 
 void resetGameState() {
@@ -26,7 +25,7 @@ void resetGameState() {
 
     GameState::bagItems.clear();
     GameState::timeLeft = kStartingTime;
-    for (int i = 0; i < kBagSlots; ++i) {
+    for (int i = 0; i < kBagSlotCount; ++i) {
         auto item = std::make_unique<BagItem>();
         item->imageName = "Item-empty.png";
         GameState::bagItems.push_back(std::move(item));

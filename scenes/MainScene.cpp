@@ -1,0 +1,243 @@
+#include "scenes/MainScene.h"
+
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "SimpleAudioEngine.h"
+#include "scenes/QuestionScene.h"
+#include "scenes/mybagScene.h"
+#include "state/GameState.h"
+#include "state/NumberFormat.h"
+#include "state/QuestionDraw.h"
+#include "state/QuizRules.h"
+#include "state/TextConvert.h"
+
+USING_NS_CC;
+using CocosDenshion::SimpleAudioEngine;
+
+namespace {
+
+constexpr int kRoomFontSize = 24;
+const Color3B kHelpItemColor(150, 20, 20);
+const Color3B kContinueItemColor(255, 0, 0);
+const Vec2 kKeyPosition(328, 43);
+const Vec2 kContinuePosition(270, 79);
+
+const Color4B kHelpPanelColor(0, 0, 0, 140);
+const char* const kRoomFont = "楷体";
+constexpr float kKeyMessageFontSize = 34;
+constexpr float kKeyMessageSeconds = 3.5f;
+
+struct HotSpot {
+    int tag;
+    const char* normal;
+    const char* pressed;
+    Vec2 position;
+};
+
+const HotSpot kHotSpots[] = {
+    {kTelevisionTag, "mishi4_TV.png", "mishi4_TV_Click.png", Vec2(111, 412)},
+    {kBedTag, "mishi4_Bed.png", "mishi4_Bed_Click.png", Vec2(44, 26)},
+    {kWindowTag, "mishi4_Window.png", "mishi4_Window_Click.png", Vec2(219, 437)},
+};
+
+SpriteFrame* frame(const char* name) {
+    return GameState::frameCache->getSpriteFrameByName(name);
+}
+
+MenuItemImage* imageItem(const char* normal, const char* pressed, const ccMenuCallback& callback) {
+    MenuItemImage* item = MenuItemImage::create();
+    item->setNormalSpriteFrame(frame(normal));
+    item->setSelectedSpriteFrame(frame(pressed));
+    item->setCallback(callback);
+    item->setAnchorPoint(Vec2(0, 0));
+    return item;
+}
+
+Label* helpLabel(const std::string& text, float size, const Size& box) {
+    return Label::createWithSystemFont(ansiToUtf8(text), kRoomFont, size, box, TextHAlignment::LEFT,
+                                       TextVAlignment::TOP);
+}
+
+std::string rulesText() {
+    return "不断回答选择题，来增加生存时间。答对一题，增加" + formatNumber(kRightAnswerBonus) +
+           "秒。答错一题，减少" + formatNumber(kWrongAnswerPenalty) + "秒时间。";
+}
+
+}  // namespace
+
+Scene* MainScene::createScene() {
+    Scene* scene = Scene::create();
+    scene->addChild(MainScene::create());
+    return scene;
+}
+
+bool MainScene::init() {
+    if (!BaseScene::init()) {
+        return false;
+    }
+    const Size visible = Director::getInstance()->getVisibleSize();
+    const auto callback = CC_CALLBACK_1(MainScene::menuCallback, this);
+
+    // The items live in the picture's own space, which fills the view; should the picture be
+    // missing from the sheet they go on the layer, where the same positions hold.
+    Node* room = this;
+    if (Sprite* picture = Sprite::createWithSpriteFrame(frame("mishi4.png"))) {
+        picture->setPosition(visible.width / 2, visible.height / 2);
+        addChild(picture);
+        room = picture;
+    }
+
+    MenuItemImage* spots[std::size(kHotSpots)];
+    for (size_t i = 0; i < std::size(kHotSpots); ++i) {
+        spots[i] = imageItem(kHotSpots[i].normal, kHotSpots[i].pressed, callback);
+        spots[i]->setTag(kHotSpots[i].tag);
+        spots[i]->setPosition(kHotSpots[i].position);
+    }
+
+    MenuItemFont::setFontSize(kRoomFontSize);
+    MenuItemFont* help = MenuItemFont::create(ansiToUtf8("游戏帮助/暂停"), callback);
+    help->setColor(kHelpItemColor);
+    help->setTag(kHelpItemTag);
+    help->setAnchorPoint(Vec2(0, 0));
+    help->setPosition(Vec2::ZERO);
+
+    // Both flush with the right edge, the inventory item right above the pause menu item.
+    MenuItemFont* pauseMenu = MenuItemFont::create(ansiToUtf8("菜单"), callback);
+    pauseMenu->setTag(kPauseMenuItemTag);
+    pauseMenu->setAnchorPoint(Vec2(0, 0));
+    pauseMenu->setPosition(visible.width - pauseMenu->getContentSize().width, 0);
+
+    MenuItemFont* bag = MenuItemFont::create(ansiToUtf8("物品栏"), callback);
+    bag->setTag(kInventoryItemTag);
+    bag->setAnchorPoint(Vec2(0, 0));
+    bag->setPosition(visible.width - bag->getContentSize().width,
+                     pauseMenu->getPositionY() + pauseMenu->getContentSize().height);
+
+    Menu* menu = Menu::create(spots[0], spots[1], spots[2], help, pauseMenu, bag, nullptr);
+    menu->setPosition(Vec2::ZERO);
+    menu->setAnchorPoint(Vec2(0, 0));
+    room->addChild(menu);
+
+    if (GameState::keyHidden) {
+        MenuItemImage* key = imageItem("mishi4-key.png", "mishi4-key.png", callback);
+        key->setTag(kRoomKeyTag);
+        key->setPosition(kKeyPosition);
+        // A late item gets z-order 0 and lies under the others; it overlaps none of them.
+        menu->addChild(key);
+    }
+
+    if (GameState::helpPending) {
+        showHelp();
+        GameState::helpPending = false;
+    }
+    return true;
+}
+
+void MainScene::menuCallback(Ref* sender) {
+    auto* node = static_cast<Node*>(sender);
+    switch (node->getTag()) {
+        case kTelevisionTag:
+            if (const QuizEntry* entry = drawQuestion()) {
+                Director::getInstance()->replaceScene(QuestionScene::createScene(*entry));
+            } else {
+                log("MainScene: the question library is empty; the television stays dark");
+            }
+            break;
+        case kBedTag:
+            log("MainScene: the bed screen is not built yet");
+            break;
+        case kWindowTag:
+            log("MainScene: the window screen is not built yet");
+            break;
+        case kHelpItemTag:
+            showHelp();
+            break;
+        case kContinueItemTag:
+            SimpleAudioEngine::getInstance()->resumeBackgroundMusic();
+            removeChildByTag(kHelpPanelTag, true);
+            Director::getInstance()->resume();
+            break;
+        case kRoomKeyTag:
+            pickUpKey(node);
+            break;
+        case kPauseMenuItemTag:
+            log("MainScene: the pause menu is not built yet");
+            break;
+        case kInventoryItemTag: {
+            Scene* bag = Scene::create();
+            bag->addChild(mybagScene::create());
+            Director::getInstance()->pushScene(bag);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void MainScene::showHelp() {
+    SimpleAudioEngine* audio = SimpleAudioEngine::getInstance();
+    audio->pauseBackgroundMusic();
+    audio->playEffect("sound/dong.wav", false, 1.0f, 0.0f, 1.0f);
+    Director::getInstance()->pause();
+
+    const Size visible = Director::getInstance()->getVisibleSize();
+    const Size box(static_cast<float>(visible.width * 0.7),
+                   static_cast<float>(visible.height * 0.5));
+    const Vec2 centre(visible.width / 2, visible.height / 2);
+
+    LayerColor* panel = LayerColor::create(kHelpPanelColor);
+    panel->setTag(kHelpPanelTag);
+    addChild(panel);
+
+    Label* title = helpLabel("说明:", 45, Size::ZERO);
+    title->setAnchorPoint(Vec2(0, 0));
+    title->setPosition(134, 517);
+    panel->addChild(title);
+
+    Label* rules = helpLabel(rulesText(), 25, box);
+    rules->setPosition(centre);
+    panel->addChild(rules);
+
+    Label* goal = helpLabel("积累时间，想办法逃离这里！", 50, box);
+    goal->setPosition(centre.x, centre.y - 120);
+    panel->addChild(goal);
+
+    Label* hints = helpLabel("点击电视开始回答选择题\n点击窗口检查窗口\n点击床睡觉", 25, box);
+    hints->setPosition(centre.x, centre.y - 280);
+    panel->addChild(hints);
+
+    MenuItemFont* resume =
+        MenuItemFont::create(ansiToUtf8("继续游戏"), CC_CALLBACK_1(MainScene::menuCallback, this));
+    resume->setColor(kContinueItemColor);
+    resume->setTag(kContinueItemTag);
+    resume->setAnchorPoint(Vec2(0, 0));
+    resume->setPosition(kContinuePosition);
+    Menu* menu = Menu::create(resume, nullptr);
+    menu->setPosition(Vec2::ZERO);
+    menu->setAnchorPoint(Vec2(0, 0));
+    panel->addChild(menu);
+}
+
+void MainScene::pickUpKey(Node* key) {
+    const Size visible = Director::getInstance()->getVisibleSize();
+    // On one line the message is wider than the window; it breaks after the comma instead.
+    Label* message = Label::createWithSystemFont(ansiToUtf8("你找到了一条钥匙，\n在物品栏查看。"),
+                                                 kRoomFont, kKeyMessageFontSize, Size::ZERO,
+                                                 TextHAlignment::CENTER, TextVAlignment::TOP);
+    message->setPosition(visible.width / 2, visible.height / 2);
+    message->runAction(Sequence::create(
+        DelayTime::create(kKeyMessageSeconds),
+        CallFuncN::create(this, callfuncN_selector(BaseScene::removeSender)), nullptr));
+    addChild(message);
+
+    // A hidden item takes no more touches, so the key cannot be taken twice.
+    key->setVisible(false);
+
+    auto item = std::make_unique<BagItem>();
+    item->imageName = "Item-key1.png";
+    item->itemId = kKeyItemId;
+    BagItem::addToBag(std::move(item));
+    GameState::keyHidden = false;
+}

@@ -1,0 +1,169 @@
+#include "scenes/mybagScene.h"
+
+#include <vector>
+
+#include "state/GameState.h"
+#include "state/TextConvert.h"
+
+USING_NS_CC;
+
+namespace {
+
+constexpr float kSlotSpacing = 109;
+const Color4B kDimming(0, 0, 0, 100);
+const Color4B kViewColor(0, 0, 0, 255);
+const char* const kViewFont = "楷体";
+constexpr float kNoteFontSize = 37;
+constexpr float kKeyCaptionFontSize = 30;
+constexpr float kKeyCaptionHeight = 200;
+constexpr float kKeyCaptionDrop = 200;
+
+const char* const kNoteText =
+    "我到这里之后，以前的事情记不太清楚了，脑子也没以前好使了，电视上的问题不难但是我也答不对几"
+    "题。还有几十秒我的计时器就要倒数完了，我想我应该不会是被关进这里的第一个，也不会是最后一个。"
+    "我想应该是被下药了。\n如果真的有人看到这个字条，兄弟千万不要像我一样放弃生命。";
+
+Sprite* framedSprite(const std::string& name) {
+    return Sprite::createWithSpriteFrame(GameState::frameCache->getSpriteFrameByName(name));
+}
+
+// A "返回" item centred on the bottom edge, alone in a menu at the origin.
+Menu* backMenu(int tag, const ccMenuCallback& callback) {
+    const Size visible = Director::getInstance()->getVisibleSize();
+    MenuItemFont* back = MenuItemFont::create(ansiToUtf8("返回"), callback);
+    back->setTag(tag);
+    back->setPosition(visible.width / 2, back->getContentSize().height / 2);
+    Menu* menu = Menu::create(back, nullptr);
+    menu->setPosition(Vec2::ZERO);
+    menu->setAnchorPoint(Vec2(0, 0));
+    return menu;
+}
+
+}  // namespace
+
+bool mybagScene::init() {
+    if (!BaseScene::init()) {
+        return false;
+    }
+    const Size visible = Director::getInstance()->getVisibleSize();
+
+    itemGrid = Sprite::create();
+    itemGrid->setPosition(visible.width / 2, visible.height / 2);
+    for (int slot = 0; slot < kBagSlotCount; ++slot) {
+        const BagItem& item = *GameState::bagItems[slot];
+        // A frame missing from the sheet leaves its slot blank.
+        Sprite* picture = framedSprite(item.imageName);
+        if (!picture) {
+            continue;
+        }
+        const int row = slot / 3;
+        const int column = slot % 3;
+        picture->setTag(item.itemId);
+        picture->setPosition(static_cast<float>(column - 1) * kSlotSpacing,
+                             static_cast<float>(1 - row) * kSlotSpacing);
+        itemGrid->addChild(picture);
+    }
+    itemGrid->setTag(kItemGridTag);
+    addChild(itemGrid);
+
+    addChild(LayerColor::create(kDimming));
+    addChild(backMenu(kBagBackItemTag, CC_CALLBACK_1(mybagScene::menuCallback, this)));
+
+    EventListenerMouse* mouse = EventListenerMouse::create();
+    mouse->onMouseUp = [this](Event* event) { onMouseUp(event); };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(mouse, this);
+    return true;
+}
+
+void mybagScene::onMouseUp(Event* event) {
+    // A slot's call-back changes the node tree; hold every slot until the walk is done.
+    const std::vector<Node*> slots = itemGrid->getChildren();
+    for (Node* slot : slots) {
+        slot->retain();
+    }
+
+    // The cursor's y is minus the distance from the top edge.
+    const auto* mouse = static_cast<EventMouse*>(event);
+    const Vec2 point(mouse->getCursorX(),
+                     Director::getInstance()->getVisibleSize().height + mouse->getCursorY());
+    const Vec2 origin = itemGrid->getPosition();
+    for (Node* slot : slots) {
+        const Size size = slot->getContentSize();
+        const Rect outline(slot->getPositionX() - size.width / 2 + origin.x,
+                           slot->getPositionY() - size.height / 2 + origin.y, size.width,
+                           size.height);
+        if (outline.containsPoint(point)) {
+            menuCallback(slot);
+        }
+    }
+
+    for (Node* slot : slots) {
+        slot->release();
+    }
+}
+
+void mybagScene::menuCallback(Ref* sender) {
+    switch (static_cast<Node*>(sender)->getTag()) {
+        case kBagBackItemTag:
+            Director::getInstance()->popScene();
+            break;
+        case kNoteItemId:
+            openNoteView();
+            break;
+        case kKeyItemId:
+            openKeyView();
+            break;
+        case kItemViewBackTag:
+            removeChildByTag(kItemViewTag, true);
+            break;
+        default:
+            break;
+    }
+}
+
+LayerColor* mybagScene::openItemView() {
+    LayerColor* view = LayerColor::create(kViewColor);
+    view->setTag(kItemViewTag);
+    addChild(view);
+    return view;
+}
+
+void mybagScene::openNoteView() {
+    const Size visible = Director::getInstance()->getVisibleSize();
+    const Vec2 centre(visible.width / 2, visible.height / 2);
+    LayerColor* view = openItemView();
+
+    if (Sprite* paper = framedSprite("Item-TextBg.png")) {
+        paper->setPosition(centre);
+        view->addChild(paper);
+    }
+    Label* note = Label::createWithSystemFont(
+        ansiToUtf8(kNoteText), kViewFont, kNoteFontSize,
+        Size(static_cast<float>(visible.width * 0.9), static_cast<float>(visible.height * 0.9)),
+        TextHAlignment::LEFT, TextVAlignment::TOP);
+    note->setPosition(centre);
+    note->setColor(Color3B(0, 0, 0));
+    view->addChild(note);
+    view->addChild(backMenu(kItemViewBackTag, CC_CALLBACK_1(mybagScene::menuCallback, this)));
+}
+
+void mybagScene::openKeyView() {
+    const Size visible = Director::getInstance()->getVisibleSize();
+    LayerColor* view = openItemView();
+
+    if (Sprite* cloth = framedSprite("Item-ItemBg.png")) {
+        cloth->setPosition(visible.width / 2, visible.height / 2);
+        view->addChild(cloth);
+    }
+    if (Sprite* key = framedSprite("Item-Key-big.png")) {
+        key->setPosition(visible.width / 2, static_cast<float>(visible.height * 0.7));
+        view->addChild(key);
+    }
+    Label* caption = Label::createWithSystemFont(
+        ansiToUtf8("一把不知道用途的钥匙"), kViewFont, kKeyCaptionFontSize,
+        Size(static_cast<float>(visible.width * 0.7), kKeyCaptionHeight), TextHAlignment::LEFT,
+        TextVAlignment::TOP);
+    caption->setPosition(visible.width / 2, visible.height / 2 - kKeyCaptionDrop);
+    view->addChild(caption);
+    view->addChild(backMenu(kItemViewBackTag, CC_CALLBACK_1(mybagScene::menuCallback, this)));
+}
