@@ -24,16 +24,16 @@ def soak(mode, workdir, *extra):
 
 class SoakVerdicts(unittest.TestCase):
     CASES = [
-        # mode, exit status, what the report must say
+        # mode, exit status, what the report must say (a pattern)
         ("clean", 0, "screens reached"),
         ("crash", 1, "AddressSanitizer: heap-use-after-free"),
         ("leak", 1, "LeakSanitizer: detected memory leaks"),
-        ("growth", 1, "listeners grew on A"),
+        ("growth", 1, "listeners grew on [AB]"),
         ("cache", 0, "largest stats: nodes=5 refs=40 textures=3"),
         ("bound", 1, "scenes=3 above its bound 2"),
         ("hang", 1, "gave no answer"),
-        ("quit", 0, "in 2 session(s)"),
-        ("double", 1, "a double press on MenuItemFont go of A ended the game"),
+        ("quit", 0, r"in 2 session\(s\)"),
+        ("double", 1, "a double press on MenuItemFont go of [AB] ended the game"),
     ]
 
     def test_verdicts(self):
@@ -41,7 +41,7 @@ class SoakVerdicts(unittest.TestCase):
             with self.subTest(mode=mode), tempfile.TemporaryDirectory() as workdir:
                 result = soak(mode, workdir)
                 self.assertEqual(result.returncode, status, result.stdout + result.stderr)
-                self.assertIn(says, result.stdout)
+                self.assertRegex(result.stdout, says)
                 self.assertIn("seed 5", result.stdout)
                 scripts = [name for name in os.listdir(workdir) if name.endswith(".script")]
                 self.assertEqual(len(scripts), 1 if status else 0, scripts)

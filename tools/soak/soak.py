@@ -4,19 +4,21 @@
 Starts gasroom-driver on standard input and plays: clicks of every button on the screen's items,
 on anything else it shows and anywhere, drags, double presses, typed text and keys, with pauses
 from one frame to several seconds. After every gesture it reads the screen back (`dump`) and the
-resource counts (`stats`). A session that the game itself ends (a quit item) is followed by a
-new one until the simulated time is played.
+resource counts (`stats`), and now and then draws the frame into a picture (`shot`). A session
+that the game itself ends (a quit item) is followed by a new one until the time is played.
 
 Fails (status 1) when the driver crashes, hangs, exits with an error or writes to standard
-error (a sanitizer finding or a leak at exit), when a `stats` figure passes its bound, or when
-a figure grows with play time (see stats_book.py). The failing session's commands are written
-as a driver script to replay.
+error (a sanitizer finding or a leak at exit), when a double press or drag quits the game where
+a single press does not, when a `stats` figure passes its bound, or when a figure grows with
+play time (see stats_book.py). The failing session's commands are written as a driver script
+to replay.
 """
 
 import argparse
 import os
 import random
 import sys
+import tempfile
 import time
 
 from driver_process import DriverFailure, DriverProcess
@@ -24,6 +26,9 @@ from player import Player
 from stats_book import DEFAULT_BOUNDS, FIGURES, StatsBook
 
 ENTERING = ("scene run ", "scene replace ", "scene push ")
+# Share of gestures after which a frame is drawn into a picture: the headless driver draws
+# nothing otherwise, and the drawing code deserves the sanitizers' eyes too.
+SHOT_SHARE = 0.03
 
 
 def parse_args():
@@ -66,6 +71,7 @@ class Soak:
         self.played = 0.0  # simulated seconds of finished sessions
         self.sessions = 0
         self.gestures = 0
+        self.shot_path = ""
 
     def command(self):
         command = [self.args.driver]
@@ -75,6 +81,11 @@ class Soak:
 
     def run(self):
         """Plays until the simulated time is reached; returns a list of problems."""
+        with tempfile.TemporaryDirectory(prefix="soak-") as shots:
+            self.shot_path = os.path.join(shots, "frame.png")
+            return self.play()
+
+    def play(self):
         goal = self.args.minutes * 60
         while self.played < goal:
             self.sessions += 1
@@ -120,6 +131,8 @@ class Soak:
                 return now, []
             tree = answer.tree
             commands = self.player.next_gesture(tree)
+            if self.rng.random() < SHOT_SHARE:
+                commands.append("shot " + self.shot_path)
             self.gestures += 1
             answer = driver.send(commands + ["dump", "stats"])
 
@@ -137,7 +150,10 @@ class Soak:
         with open(path, "w", encoding="utf-8") as script:
             script.write("# soak seed %d, session %d: replays the failing session\n" %
                          (self.args.seed, self.sessions))
-            script.write("\n".join(driver.script) + "\n")
+            # The pictures went with their temporary directory: draw the replay's beside it.
+            frame = os.path.abspath(os.path.join(self.args.failure_dir, "soak-failure-frame.png"))
+            script.write("\n".join("shot " + frame if line.startswith("shot ") else line
+                                   for line in driver.script) + "\n")
         print("FAILED in session %d:" % self.sessions)
         for problem in problems:
             print("  " + problem)

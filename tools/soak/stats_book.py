@@ -11,8 +11,8 @@ segment: from GROWTH_RISES rises on, the figure grows.
 FIGURES = ["nodes", "refs", "textures", "textureBytes", "scenes", "listeners", "timers",
            "actions"]
 
-# Envelopes two to four times the largest figures of two-hour runs (nodes 90, refs 217, textures
-# 30, texture bytes 33 MB with the 26 MB sprite sheet, listeners 12, timers 7, actions 16), the
+# Envelopes two to four times the largest figures of two-hour runs (nodes 98, refs 263, textures
+# 30, texture bytes 34 MB with the 26 MB sprite sheet, listeners 12, timers 7, actions 21), the
 # busiest moments being a room with stacked help panels and messages under a pushed pause menu or
 # inventory. Scenes are exact: the room and the one screen pushed over it.
 DEFAULT_BOUNDS = {
@@ -26,9 +26,11 @@ DEFAULT_BOUNDS = {
     "actions": 60,
 }
 
-# Segments of a session, and the rises on one screen that count as growth (two caches filling
-# at different times make two).
+# Segments of a session, the visits a segment needs on a screen to be compared (a lone visit
+# may be busier than the ones before by chance), and the rises on one screen that count as
+# growth (two caches filling at different times make two).
 SEGMENTS = 8
+SEGMENT_VISITS = 3
 GROWTH_RISES = 3
 
 
@@ -63,18 +65,23 @@ class StatsBook:
             # key -> segment -> figure -> (least, most), each visit counted in the segment it
             # began in: one long visit can pile up messages, which is no growth
             ranges = {}
+            visits = {}  # (key, segment) -> visits begun
             previous, segment = None, 0
             for time, key, figures in self._samples:
                 if key != previous:
                     segment = min(int((time - start) / span * SEGMENTS), SEGMENTS - 1)
                     previous = key
+                    visits[key, segment] = visits.get((key, segment), 0) + 1
                 folded = ranges.setdefault(key, {}).setdefault(segment, {})
                 for name in FIGURES:
                     value = figures.get(name, 0)
                     least, most = folded.get(name, (value, value))
                     folded[name] = (min(least, value), max(most, value))
             for key in sorted(ranges):
-                segments = [ranges[key][index] for index in sorted(ranges[key])]
+                segments = [ranges[key][index] for index in sorted(ranges[key])
+                            if visits[key, index] >= SEGMENT_VISITS]
+                if not segments:
+                    continue
                 for name in FIGURES:
                     rises, most = 0, segments[0][name][1]
                     for folded in segments[1:]:
