@@ -1,5 +1,6 @@
 #include "2d/ParticleConfig.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/Base64.h"
@@ -11,9 +12,22 @@ namespace cocos2d {
 
 namespace {
 
+// Every particle is simulated and drawn each frame, and the emitter reserves room for them all
+// up front: a count past this is a damaged file, not an effect. The game's largest is 240.
+constexpr int kMaxParticles = 10000;
+// Particle pictures are small sprites (the game's are 32 and 64 pixels square); even a
+// 1024 x 1024 RGBA one stored as an uncompressed PNG stays under this.
+constexpr size_t kMaxEmbeddedPicture = 8u << 20;
+
 float number(const ValueMap& map, const char* key, float fallback = 0.0f) {
     auto it = map.find(key);
     return it == map.end() ? fallback : it->second.asFloat();
+}
+
+// Read as a number like the rest, then through Value::asInt, which clamps: a real too large for
+// an int must not overflow it.
+int integer(const ValueMap& map, const char* key) {
+    return Value(number(map, key)).asInt();
 }
 
 std::string text(const ValueMap& map, const char* key) {
@@ -46,12 +60,18 @@ bool ParticleConfig::initWithFile(const std::string& plistFile) {
     *this = ParticleConfig();
 
     configName = text(map, "configName");
-    maxParticles = static_cast<int>(number(map, "maxParticles"));
+    maxParticles = integer(map, "maxParticles");
+    if (maxParticles < 0 || maxParticles > kMaxParticles) {
+        const int clamped = std::clamp(maxParticles, 0, kMaxParticles);
+        log("particles: %s: maxParticles %d is out of range; using %d", plistFile.c_str(),
+            maxParticles, clamped);
+        maxParticles = clamped;
+    }
     angle = number(map, "angle");
     angleVariance = number(map, "angleVariance");
     duration = number(map, "duration");
-    blendFuncSource = static_cast<int>(number(map, "blendFuncSource"));
-    blendFuncDestination = static_cast<int>(number(map, "blendFuncDestination"));
+    blendFuncSource = integer(map, "blendFuncSource");
+    blendFuncDestination = integer(map, "blendFuncDestination");
     startColor = color(map, "startColor");
     startColorVariance = color(map, "startColorVariance");
     finishColor = color(map, "finishColor");
@@ -68,7 +88,7 @@ bool ParticleConfig::initWithFile(const std::string& plistFile) {
     rotationStartVariance = number(map, "rotationStartVariance");
     rotationEnd = number(map, "rotationEnd");
     rotationEndVariance = number(map, "rotationEndVariance");
-    emitterMode = static_cast<int>(number(map, "emitterType")) == 1 ? Mode::RADIUS : Mode::GRAVITY;
+    emitterMode = integer(map, "emitterType") == 1 ? Mode::RADIUS : Mode::GRAVITY;
     gravityX = number(map, "gravityx");
     gravityY = number(map, "gravityy");
     speed = number(map, "speed");
@@ -113,9 +133,14 @@ bool ParticleConfig::loadTexture(Image& image) const {
     }
     std::vector<unsigned char> compressed;
     std::vector<unsigned char> picture;
-    if (!Base64::decode(textureImageData, compressed) ||
-        !ZipUtils::inflateMemory(compressed.data(), compressed.size(), picture)) {
+    if (!Base64::decode(textureImageData, compressed)) {
         log("particles: cannot decode the embedded texture %s", textureFileName.c_str());
+        return false;
+    }
+    if (!ZipUtils::inflateMemory(compressed.data(), compressed.size(), picture,
+                                 kMaxEmbeddedPicture)) {
+        log("particles: cannot inflate the embedded texture %s: damaged, or over %zu bytes",
+            textureFileName.c_str(), kMaxEmbeddedPicture);
         return false;
     }
     return image.initWithImageData(picture.data(), picture.size(), textureFileName);

@@ -17,11 +17,13 @@ class ParticleConfig {
 public:
     enum class Mode { GRAVITY = 0, RADIUS = 1 };
 
-    // Reads every key; absent keys read as 0 except yCoordFlipped (1). False (one log line) on
-    // a missing or malformed plist.
+    // Reads every key; absent keys read as 0 except yCoordFlipped (1). Integer keys clamp to
+    // int's range, and maxParticles to 0..10000 with a log line. False (one log line) on a
+    // missing or malformed plist.
     bool initWithFile(const std::string& plistFile);
     // The texture: the file named by textureFileName (beside the plist) when it decodes, else
-    // the embedded textureImageData (base64 of a gzip or zlib stream). False when neither works.
+    // the embedded textureImageData (base64 of a gzip or zlib stream, at most 8 MiB inflated).
+    // False when neither works.
     bool loadTexture(Image& image) const;
 
     std::string configName;

@@ -7,6 +7,7 @@
 #include "2d/SpriteFrame.h"
 #include "base/Log.h"
 #include "platform/FileUtils.h"
+#include "renderer/Texture2D.h"
 #include "renderer/TextureCache.h"
 
 namespace cocos2d {
@@ -95,6 +96,33 @@ FrameGeometry geometryOf(const ValueMap& f, int format) {
     }
     return g;
 }
+
+// A frame's untrimmed size and offset stay within twice the largest picture side the engine
+// decodes (8192): past that the file is damaged, not a sprite.
+constexpr float kMaxFrameExtent = 16384;
+
+// False for NaN too.
+bool within(float value, float low, float high) {
+    return value >= low && value <= high;
+}
+
+// The frame lies inside its texture (a turned frame takes its width down the atlas), and its
+// untrimmed size and offset are plausible.
+bool fits(const FrameGeometry& g, const Texture2D* texture) {
+    const float textureWidth =
+        texture ? static_cast<float>(texture->getPixelsWide()) : kMaxFrameExtent;
+    const float textureHeight =
+        texture ? static_cast<float>(texture->getPixelsHigh()) : kMaxFrameExtent;
+    const float across = g.rotated ? g.rect.size.height : g.rect.size.width;
+    const float down = g.rotated ? g.rect.size.width : g.rect.size.height;
+    return within(g.rect.origin.x, 0, textureWidth) && within(g.rect.origin.y, 0, textureHeight) &&
+           within(across, 0, textureWidth - g.rect.origin.x) &&
+           within(down, 0, textureHeight - g.rect.origin.y) &&
+           within(g.originalSize.width, 0, kMaxFrameExtent) &&
+           within(g.originalSize.height, 0, kMaxFrameExtent) &&
+           within(g.offset.x, -kMaxFrameExtent, kMaxFrameExtent) &&
+           within(g.offset.y, -kMaxFrameExtent, kMaxFrameExtent);
+}
 }  // namespace
 
 SpriteFrameCache* SpriteFrameCache::getInstance() {
@@ -147,6 +175,12 @@ void SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dictionary,
         }
         const ValueMap& fields = entry.second.asValueMap();
         const FrameGeometry g = geometryOf(fields, format);
+        if (!fits(g, texture)) {
+            log("SpriteFrameCache: frame '%s' lies outside its texture or has an impossible "
+                "size or offset; skipped",
+                entry.first.c_str());
+            continue;
+        }
         SpriteFrame* frame =
             SpriteFrame::createWithTexture(texture, g.rect, g.rotated, g.offset, g.originalSize);
         addSpriteFrame(frame, entry.first);

@@ -22,7 +22,9 @@ public:
     static void destroyInstance();
 
     // Loads the texture (decoded by content) and the frames; a plist already loaded, a missing
-    // texture or a missing plist adds nothing. A name already cached keeps its first frame.
+    // texture or a missing plist adds nothing. A name already cached keeps its first frame. A
+    // frame outside its texture, or with an absurd untrimmed size or offset, is skipped with a
+    // log line.
     void addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
     void addSpriteFramesWithDictionary(const ValueMap& dictionary, Texture2D* texture);
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);

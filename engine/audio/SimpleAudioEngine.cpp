@@ -33,6 +33,13 @@ int mixerVolume(float volume) {
     return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f);
 }
 
+// The game's sounds are all 16-bit mono at 22.05 kHz: a device of that kind plays them as
+// decoded, where a 44.1 kHz stereo one would resample and quadruple every preloaded effect.
+// 1024 frames at this rate keep the latency of 2048 at 44.1 kHz.
+constexpr int kDeviceRate = 22050;
+constexpr int kDeviceChannels = 1;
+constexpr int kDeviceFrames = 1024;
+
 }  // namespace
 
 struct SimpleAudioEngine::Impl {
@@ -77,7 +84,7 @@ struct SimpleAudioEngine::Impl {
             cocos2d::log("audio: no audio device: %s", SDL_GetError());
             return false;
         }
-        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        if (Mix_OpenAudio(kDeviceRate, MIX_DEFAULT_FORMAT, kDeviceChannels, kDeviceFrames) != 0) {
             cocos2d::log("audio: no audio device: %s", Mix_GetError());
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;

@@ -1,5 +1,7 @@
 #include "base/Value.h"
 
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <iomanip>
 #include <sstream>
@@ -13,6 +15,25 @@ std::string formatNumber(T v, int digits) {
     std::ostringstream out;
     out << std::setprecision(digits) << v;
     return out.str();
+}
+
+// Converting a number int cannot hold is undefined, and data files may hold any number.
+int clampedInt(double v) {
+    if (std::isnan(v)) {
+        return 0;
+    }
+    if (v <= static_cast<double>(INT_MIN)) {
+        return INT_MIN;
+    }
+    if (v >= static_cast<double>(INT_MAX)) {
+        return INT_MAX;
+    }
+    return static_cast<int>(v);
+}
+
+int parsedInt(const std::string& text) {
+    const long long v = std::strtoll(text.c_str(), nullptr, 10);
+    return v < INT_MIN ? INT_MIN : (v > INT_MAX ? INT_MAX : static_cast<int>(v));
 }
 
 }  // namespace
@@ -58,11 +79,11 @@ int Value::asInt() const {
         case Type::INTEGER:
             return _num.i;
         case Type::FLOAT:
-            return static_cast<int>(_num.f);
+            return clampedInt(_num.f);
         case Type::DOUBLE:
-            return static_cast<int>(_num.d);
+            return clampedInt(_num.d);
         case Type::STRING:
-            return std::atoi(_string.c_str());
+            return parsedInt(_string);
         default:
             return 0;
     }

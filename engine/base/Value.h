@@ -35,7 +35,8 @@ public:
     Type getType() const { return _type; }
     bool isNull() const { return _type == Type::NONE; }
 
-    // Numbers convert among themselves; strings parse as atoi/atof; bools read as 0 or 1.
+    // Numbers convert among themselves; strings parse as strtoll/atof; bools read as 0 or 1.
+    // asInt truncates towards zero and clamps to int's range; NaN reads as 0.
     int asInt() const;
     float asFloat() const;
     double asDouble() const;

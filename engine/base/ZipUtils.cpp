@@ -2,10 +2,12 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+
 namespace cocos2d {
 
 bool ZipUtils::inflateMemory(const unsigned char* in, size_t length,
-                             std::vector<unsigned char>& out) {
+                             std::vector<unsigned char>& out, size_t limit) {
     out.clear();
     if (in == nullptr || length == 0) {
         return false;
@@ -17,11 +19,16 @@ bool ZipUtils::inflateMemory(const unsigned char* in, size_t length,
     }
     stream.next_in = const_cast<Bytef*>(in);
     stream.avail_in = static_cast<uInt>(length);
-    out.resize(length * 4 + 256);
+    // Room for one byte past the limit tells a stream that ends there from one that goes on.
+    const size_t capacity = limit + 1;
+    out.resize(std::min(capacity, length * 4 + 256));
     int status = Z_OK;
     while (status == Z_OK) {
         if (stream.total_out >= out.size()) {
-            out.resize(out.size() * 2);
+            if (out.size() >= capacity) {
+                break;
+            }
+            out.resize(std::min(capacity, out.size() * 2));
         }
         stream.next_out = out.data() + stream.total_out;
         stream.avail_out = static_cast<uInt>(out.size() - stream.total_out);
@@ -35,7 +42,7 @@ bool ZipUtils::inflateMemory(const unsigned char* in, size_t length,
     }
     size_t produced = stream.total_out;
     inflateEnd(&stream);
-    if (status != Z_STREAM_END) {
+    if (status != Z_STREAM_END || produced > limit) {
         out.clear();
         return false;
     }

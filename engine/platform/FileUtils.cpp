@@ -66,7 +66,8 @@ Value plistValue(const tinyxml2::XMLElement* node, bool& ok) {
         return Value(content);
     }
     if (name == "integer") {
-        return Value(std::atoi(content.c_str()));
+        // Through a string Value: a number past int's range clamps instead of overflowing.
+        return Value(Value(content).asInt());
     }
     if (name == "real") {
         return Value(std::atof(content.c_str()));

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -11,46 +12,105 @@
 
 namespace cocos2d {
 
+namespace {
+// The game's pictures are all PNG. Every other decoder SDL_image carries is left unreachable:
+// the file is damaged or foreign, and those decoders trust their headers.
+constexpr unsigned char kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+// Signature, then the IHDR chunk's length and type, then its width and height.
+constexpr size_t kPngHeaderLength = 24;
+// Decoders allocate the whole picture from the header before reading a pixel. The largest
+// picture the game has is its 2432 x 2708 sprite atlas; 8192 a side (256 MiB decoded) is room
+// to spare without letting a damaged header claim gigabytes.
+constexpr uint32_t kMaxSide = 8192;
+
+uint32_t bigEndian32(const unsigned char* p) {
+    return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 |
+           static_cast<uint32_t>(p[2]) << 8 | static_cast<uint32_t>(p[3]);
+}
+}  // namespace
+
+void Image::SurfaceDeleter::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
+
+const unsigned char* Image::getData() const {
+    return _pixels ? static_cast<const unsigned char*>(_pixels->pixels) : nullptr;
+}
+
 bool Image::initWithImageFile(const std::string& path) {
     _filePath = FileUtils::getInstance()->fullPathForFilename(path);
     if (!FileUtils::getInstance()->isFileExist(path)) {
+        _width = _height = 0;
+        _pixels.reset();
         log("image: cannot load %s: no such file", path.c_str());
         return false;
     }
-    std::vector<unsigned char> bytes = FileUtils::getInstance()->getDataFromFile(path);
-    return initWithImageData(bytes.data(), bytes.size(), path);
+    // Decoded straight from the file: no copy of its bytes is held meanwhile.
+    std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> stream(SDL_RWFromFile(_filePath.c_str(), "rb"),
+                                                           &SDL_RWclose);
+    if (!stream) {
+        _width = _height = 0;
+        _pixels.reset();
+        log("image: cannot load %s: %s", path.c_str(), SDL_GetError());
+        return false;
+    }
+    return decode(stream.get(), path);
 }
 
 bool Image::initWithImageData(const unsigned char* data, size_t length, const std::string& name) {
-    _width = _height = 0;
-    _data.clear();
     if (data == nullptr || length == 0) {
+        _width = _height = 0;
+        _pixels.reset();
         log("image: cannot load %s: no data", name.c_str());
         return false;
     }
-    // IMG_Load_RW sniffs the format from the bytes; the name's extension plays no part.
-    SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(length));
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> decoded(IMG_Load_RW(stream, 1),
-                                                                 &SDL_FreeSurface);
+    std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> stream(
+        SDL_RWFromConstMem(data, static_cast<int>(length)), &SDL_RWclose);
+    return decode(stream.get(), name);
+}
+
+bool Image::decode(SDL_RWops* stream, const std::string& name) {
+    _width = _height = 0;
+    _pixels.reset();
+    // The format comes from the bytes; the name's extension plays no part.
+    unsigned char header[kPngHeaderLength];
+    const size_t headerLength = SDL_RWread(stream, header, 1, sizeof header);
+    if (headerLength < kPngHeaderLength ||
+        std::memcmp(header, kPngSignature, sizeof kPngSignature) != 0) {
+        log("image: cannot load %s: not a PNG picture", name.c_str());
+        return false;
+    }
+    const uint32_t width = bigEndian32(header + 16);
+    const uint32_t height = bigEndian32(header + 20);
+    if (std::memcmp(header + 12, "IHDR", 4) != 0 || width == 0 || height == 0) {
+        log("image: cannot load %s: damaged PNG header", name.c_str());
+        return false;
+    }
+    if (width > kMaxSide || height > kMaxSide) {
+        log("image: cannot load %s: %ux%u pixels is more than a picture may have (%u a side)",
+            name.c_str(), width, height, kMaxSide);
+        return false;
+    }
+    if (SDL_RWseek(stream, -static_cast<Sint64>(headerLength), RW_SEEK_CUR) < 0) {
+        log("image: cannot load %s: %s", name.c_str(), SDL_GetError());
+        return false;
+    }
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> decoded(IMG_LoadPNG_RW(stream));
     if (!decoded) {
         log("image: cannot load %s: %s", name.c_str(), IMG_GetError());
         return false;
     }
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> rgba(
-        SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
-    if (!rgba) {
-        log("image: cannot load %s: %s", name.c_str(), SDL_GetError());
-        return false;
+    // A picture with alpha decodes as packed RGBA32 already; anything else is converted once.
+    if (decoded->format->format != SDL_PIXELFORMAT_RGBA32 || decoded->pitch != decoded->w * 4) {
+        decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!decoded) {
+            log("image: cannot load %s: %s", name.c_str(), SDL_GetError());
+            return false;
+        }
     }
-    _width = rgba->w;
-    _height = rgba->h;
-    const size_t rowBytes = static_cast<size_t>(_width) * 4;
-    _data.resize(rowBytes * static_cast<size_t>(_height));
-    const auto* pixels = static_cast<const unsigned char*>(rgba->pixels);
-    for (int y = 0; y < _height; ++y) {
-        std::memcpy(_data.data() + rowBytes * static_cast<size_t>(y),
-                    pixels + static_cast<size_t>(rgba->pitch) * static_cast<size_t>(y), rowBytes);
-    }
+    _width = decoded->w;
+    _height = decoded->h;
+    _pixels = std::move(decoded);
     return true;
 }
 

@@ -1,10 +1,14 @@
-// A decoded picture: RGBA8, rows top-down, straight (not premultiplied) alpha. The format is
-// found from the content, never from the file name. Leaves out saving and compressed GPU formats.
+// A decoded picture: RGBA8, rows top-down, straight (not premultiplied) alpha. Only PNG, found
+// from the content, never from the file name, and at most 8192 pixels a side. Leaves out the
+// other formats, saving and compressed GPU formats.
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
-#include <vector>
+
+struct SDL_RWops;
+struct SDL_Surface;
 
 namespace cocos2d {
 
@@ -18,15 +22,22 @@ public:
 
     int getWidth() const { return _width; }
     int getHeight() const { return _height; }
-    const unsigned char* getData() const { return _data.data(); }
-    size_t getDataLen() const { return _data.size(); }
+    const unsigned char* getData() const;
+    size_t getDataLen() const { return static_cast<size_t>(_width) * _height * 4; }
     bool hasPremultipliedAlpha() const { return false; }
     const std::string& getFilePath() const { return _filePath; }
 
 private:
+    struct SurfaceDeleter {
+        void operator()(SDL_Surface* surface) const;
+    };
+    // Checks the signature and header size in the stream's first bytes, then decodes it.
+    bool decode(SDL_RWops* stream, const std::string& name);
+
     int _width = 0;
     int _height = 0;
-    std::vector<unsigned char> _data;
+    // The decoded pixels, tightly packed RGBA32: the decoder's own surface where it gives that.
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> _pixels;
     std::string _filePath;
 };
 

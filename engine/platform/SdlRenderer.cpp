@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/Log.h"
 #include "platform/TexturedRect.h"
 #include "renderer/Texture2D.h"
 
@@ -13,8 +14,8 @@ namespace cocos2d {
 
 class SdlRenderer::TextureHandle : public Texture2D::Handle {
 public:
-    TextureHandle(SdlRenderer* renderer, SDL_Texture* sdlTexture)
-        : owner(renderer), texture(sdlTexture) {}
+    TextureHandle(SdlRenderer* renderer, SDL_Texture* sdlTexture, Texture2D* picture)
+        : owner(renderer), texture(sdlTexture), source(picture) {}
     ~TextureHandle() override {
         if (owner) {
             owner->forget(this);
@@ -23,6 +24,7 @@ public:
 
     SdlRenderer* owner;  // weak; null once the renderer (and with it the texture) is gone
     SDL_Texture* texture;
+    Texture2D* source;  // weak: the texture owns this handle
     unsigned int version = 0;
     int width = 0;
     int height = 0;
@@ -108,11 +110,16 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int height)
     : _renderer(renderer),
       _height(height),
       _frame(std::make_unique<Frame>()),
-      _last(std::make_unique<Frame>()) {}
+      _last(std::make_unique<Frame>()),
+      _keepsOnlyCopy(SDL_RenderTargetSupported(renderer) == SDL_TRUE) {}
 
 SdlRenderer::~SdlRenderer() {
-    // SDL frees a renderer's textures with it; the handles must not free them again.
+    // SDL frees a renderer's textures with it; the handles must not free them again. A texture
+    // whose only copy is here gets its pixels back, so that another renderer can draw it.
     for (TextureHandle* handle : _handles) {
+        if (!handle->source->getData()) {
+            handOver(*handle);
+        }
         SDL_DestroyTexture(handle->texture);
         handle->owner = nullptr;
         handle->texture = nullptr;
@@ -135,9 +142,38 @@ void SdlRenderer::clear(const Color4B& color) {
     _frame->clearColor = color;
 }
 
+void SdlRenderer::handOver(TextureHandle& handle) {
+    const int w = handle.width;
+    const int h = handle.height;
+    std::vector<unsigned char> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    // Copied unblended onto a target of the same format and read from there: the bytes come
+    // back exactly as they were uploaded, transparent texels' colours included.
+    SDL_Renderer* r = _renderer.get();
+    SDL_Texture* target =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* previous = SDL_GetRenderTarget(r);
+    bool read = false;
+    if (target && SDL_SetRenderTarget(r, target) == 0) {
+        SDL_SetTextureBlendMode(handle.texture, SDL_BLENDMODE_NONE);
+        read = SDL_RenderCopy(r, handle.texture, nullptr, nullptr) == 0 &&
+               SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) == 0;
+        SDL_SetRenderTarget(r, previous);
+    }
+    SDL_DestroyTexture(target);
+    if (!read) {
+        log("SdlRenderer: a %d x %d texture could not be read back: %s", w, h, SDL_GetError());
+        return;
+    }
+    handle.source->restoreData(std::move(pixels));
+}
+
 SdlRenderer::TextureHandle* SdlRenderer::upload(Texture2D* texture) {
     auto* handle = dynamic_cast<TextureHandle*>(texture->getHandle());
     if (handle && handle->owner != this) {
+        // Another renderer drew it last and may hold its only copy.
+        if (handle->owner && !texture->getData()) {
+            handle->owner->handOver(*handle);
+        }
         handle = nullptr;
     }
     const int w = texture->getPixelsWide();
@@ -148,7 +184,7 @@ SdlRenderer::TextureHandle* SdlRenderer::upload(Texture2D* texture) {
         if (!created) {
             return nullptr;
         }
-        auto owned = std::make_unique<TextureHandle>(this, created);
+        auto owned = std::make_unique<TextureHandle>(this, created, texture);
         handle = owned.get();
         handle->width = w;
         handle->height = h;
@@ -156,8 +192,14 @@ SdlRenderer::TextureHandle* SdlRenderer::upload(Texture2D* texture) {
         texture->setHandle(std::move(owned));
     }
     if (handle->version != texture->getVersion()) {
-        SDL_UpdateTexture(handle->texture, nullptr, texture->getData(), w * 4);
+        const unsigned char* pixels = texture->getData();
+        if (!pixels || SDL_UpdateTexture(handle->texture, nullptr, pixels, w * 4) != 0) {
+            return nullptr;
+        }
         handle->version = texture->getVersion();
+        if (_keepsOnlyCopy) {
+            texture->releaseData();
+        }
     }
     return handle;
 }

@@ -2,7 +2,8 @@
 // draws are collected and sent at present(); a window may skip a frame identical to the last
 // one, so an idle screen costs next to nothing; a headless surface keeps the frame and draws it
 // only when someone looks. Textures are uploaded at present(), on first use and again when their
-// version changes. An upright textured rectangle is copied, not rasterised. A window of any size
+// version changes; where the SDL renderer can read its textures back, the uploaded copy is then
+// the only one. An upright textured rectangle is copied, not rasterised. A window of any size
 // gets the view's picture drawn off-screen at its own size and then scaled into place.
 // [x] solid and textured triangles  [x] straight alpha, additive, premultiplied (custom blend
 // where the SDL renderer supports it, else the nearest built-in)  [ ] scissor, render targets
@@ -63,6 +64,8 @@ private:
     };
     struct Frame;
     TextureHandle* upload(Texture2D* texture);
+    // Reads the handle's texture back into the Texture2D it came from.
+    void handOver(TextureHandle& handle);
     // Uploads the frame's textures and notes their SDL textures in its batches.
     void resolve(Frame& frame);
     // An upright textured rectangle, copied rather than rasterised.
@@ -90,6 +93,8 @@ private:
     bool _invalid = true;
     bool _drawOnDemand = false;
     bool _kept = false;
+    // Uploaded textures can be read back, so their Texture2D needs no copy of its own.
+    bool _keepsOnlyCopy;
 };
 
 }  // namespace cocos2d

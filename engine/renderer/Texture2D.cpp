@@ -1,6 +1,6 @@
 #include "renderer/Texture2D.h"
 
-#include <cstring>
+#include <utility>
 
 #include "base/Log.h"
 
@@ -11,6 +11,12 @@ int s_liveTextures = 0;
 // Versions are unique across all textures, so a version names one picture's content.
 unsigned int s_lastVersion = 0;
 long long s_liveBytes = 0;
+
+// The bytes of a picture's content, wherever they are held.
+long long contentBytes(int width, int height) {
+    return static_cast<long long>(width) * height * 4;
+}
+
 }  // namespace
 
 Texture2D::Texture2D() = default;
@@ -18,7 +24,7 @@ Texture2D::Texture2D() = default;
 Texture2D::~Texture2D() {
     if (_width > 0) {
         --s_liveTextures;
-        s_liveBytes -= static_cast<long long>(_pixels.size());
+        s_liveBytes -= contentBytes(_width, _height);
     }
 }
 
@@ -41,15 +47,23 @@ bool Texture2D::updateWithData(const unsigned char* rgba8, int width, int height
     }
     if (_width > 0) {
         --s_liveTextures;
-        s_liveBytes -= static_cast<long long>(_pixels.size());
+        s_liveBytes -= contentBytes(_width, _height);
     }
     _width = width;
     _height = height;
     _pixels.assign(rgba8, rgba8 + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     ++s_liveTextures;
-    s_liveBytes += static_cast<long long>(_pixels.size());
+    s_liveBytes += contentBytes(_width, _height);
     _version = ++s_lastVersion;
     return true;
+}
+
+void Texture2D::releaseData() {
+    std::vector<unsigned char>().swap(_pixels);
+}
+
+void Texture2D::restoreData(std::vector<unsigned char> pixels) {
+    _pixels = std::move(pixels);
 }
 
 }  // namespace cocos2d

@@ -1,6 +1,7 @@
-// An RGBA8 picture held in memory (rows top-down, straight alpha); the renderer uploads it when
-// first drawn and again after it changed. Leaves out pixel formats, mipmaps, PVR/ETC and
-// initWithString (text is rendered elsewhere into RGBA buffers).
+// An RGBA8 picture (rows top-down, straight alpha). The texture holds its pixels only until a
+// renderer has uploaded them (when first drawn, and again after a change); from then on the
+// renderer's copy is the only one, handed back should that renderer go first. Leaves out pixel
+// formats, mipmaps, PVR/ETC and initWithString (text is rendered elsewhere into RGBA buffers).
 #pragma once
 
 #include <memory>
@@ -31,7 +32,12 @@ public:
     Size getContentSize() const {
         return Size(static_cast<float>(_width), static_cast<float>(_height));
     }
-    const unsigned char* getData() const { return _pixels.data(); }
+    // The pixels not yet handed to a renderer; null while a renderer's copy is the only one.
+    const unsigned char* getData() const { return _pixels.empty() ? nullptr : _pixels.data(); }
+    // For the renderer: its copy now holds the pixels, so the texture lets its own go.
+    void releaseData();
+    // For a renderer that gives up its copy: the same pixels back (the version stays).
+    void restoreData(std::vector<unsigned char> pixels);
     // Changes with every change of the pixels; never shared by two textures.
     unsigned int getVersion() const { return _version; }
 

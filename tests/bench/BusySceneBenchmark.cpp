@@ -8,7 +8,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -16,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
+#include "PlainEmitter.h"
 #include "cocos2d.h"
 #include "platform/Device.h"
 #include "platform/SdlRenderer.h"
@@ -29,11 +30,6 @@ constexpr int kSmallSprites = 99;
 const char* const kSmallFrames[] = {"CloseNormal.png", "sliderThumb.png", "Item-key1.png",
                                     "Item-empty.png",  "Question-1.png",  "next.png",
                                     "Lock_01.png",     "Item-Text1.png",  "TV1.png"};
-
-void enterResources() {
-    static const bool inResources = chdir(GASROOM_SOURCE_RESOURCES) == 0;
-    (void)inResources;
-}
 
 // Where the n-th small picture goes: a fixed scatter over the screen.
 Vec2 placeOf(int n) {
@@ -87,23 +83,23 @@ void EngineBusyFrame(benchmark::State& state) {
     const FontDefinition font = countdownFont();
     TextImage image;
     int tick = 0;
-    auto frame = [&] {
+    auto frame = [&](bool draw) {
         Device::getTextureDataForText(countdownText(tick++), font, image);
         textTexture->updateWithData(image.data.data(), image.width, image.height);
         text->setTexture(textTexture);
         text->setTextureRect(
             Rect(0, 0, static_cast<float>(image.width), static_cast<float>(image.height)));
         director->mainLoop(kFrame);
-        if (drawn) {
+        if (draw) {
             renderer->drawKeptFrame();
         }
     };
-    // Smoke in full flow before measuring.
+    // Smoke in full flow before measuring (drawing those frames would change nothing).
     for (int i = 0; i < 400; ++i) {
-        frame();
+        frame(false);
     }
     for (auto _ : state) {
-        frame();
+        frame(drawn);
     }
     textTexture->release();
     Director::destroyInstance();
@@ -113,104 +109,14 @@ BENCHMARK(EngineBusyFrame)->ArgName("drawn")->Arg(1)->Arg(0)->Unit(benchmark::kM
 
 // --- the plain SDL program
 
-struct PlainParticle {
-    float x, y, vx, vy, radial, tangential, life, size, r, g, b, a, dr, dg, db, da, dsize;
-    float rotation, drotation;
-};
-
-// The smoke settings read once; the simulation below is what a hand-written program would do for
-// the same look: gravity, radial and tangential pull, linear colour, size and turn.
-struct PlainEmitter {
-    ParticleConfig config;
-    float x = 0, y = 0, counter = 0;
-    unsigned int seed = 1;
-    std::vector<PlainParticle> particles;
-
-    float random() {
-        seed = seed * 1103515245u + 12345u;
-        return static_cast<float>((seed >> 8) & 0xFFFF) / 32767.5f - 1.0f;
-    }
-
-    void update(float dt) {
-        const ParticleConfig& c = config;
-        const float interval = 1.0f / c.emissionRate;
-        counter += dt;
-        while (particles.size() < static_cast<size_t>(c.maxParticles) && counter > interval) {
-            counter -= interval;
-            PlainParticle p{};
-            p.life = std::max(0.0f, c.life + c.lifeVariance * random());
-            p.x = x + c.sourcePositionVarianceX * random();
-            p.y = y + c.sourcePositionVarianceY * random();
-            const float angle = (c.angle + c.angleVariance * random()) * 3.14159265f / 180.0f;
-            const float speed = c.speed + c.speedVariance * random();
-            p.vx = std::cos(angle) * speed;
-            p.vy = std::sin(angle) * speed;
-            p.size = std::max(0.0f, c.startSize + c.startSizeVariance * random());
-            p.r = c.startColor.r;
-            p.g = c.startColor.g;
-            p.b = c.startColor.b;
-            p.a = c.startColor.a;
-            p.dr = (c.finishColor.r - p.r) / p.life;
-            p.dg = (c.finishColor.g - p.g) / p.life;
-            p.db = (c.finishColor.b - p.b) / p.life;
-            p.da = (c.finishColor.a - p.a) / p.life;
-            p.dsize =
-                (std::max(0.0f, c.finishSize + c.finishSizeVariance * random()) - p.size) / p.life;
-            p.radial = c.radialAccel + c.radialAccelVariance * random();
-            p.tangential = c.tangentialAccel + c.tangentialAccelVariance * random();
-            p.rotation = c.rotationStart + c.rotationStartVariance * random();
-            p.drotation = (c.rotationEnd + c.rotationEndVariance * random() - p.rotation) / p.life;
-            particles.push_back(p);
-        }
-        for (size_t i = 0; i < particles.size();) {
-            PlainParticle& p = particles[i];
-            p.life -= dt;
-            if (p.life <= 0) {
-                p = particles.back();
-                particles.pop_back();
-                continue;
-            }
-            float ux = p.x - x, uy = p.y - y;
-            const float length = std::sqrt(ux * ux + uy * uy);
-            if (length > 0) {
-                ux /= length;
-                uy /= length;
-            }
-            p.vx += (ux * p.radial - uy * p.tangential + c.gravityX) * dt;
-            p.vy += (uy * p.radial + ux * p.tangential + c.gravityY) * dt;
-            p.x += p.vx * dt;
-            p.y += p.vy * dt;
-            p.r += p.dr * dt;
-            p.g += p.dg * dt;
-            p.b += p.db * dt;
-            p.a += p.da * dt;
-            p.size = std::max(0.0f, p.size + p.dsize * dt);
-            p.rotation += p.drotation * dt;
-            ++i;
-        }
-    }
-};
-
-Uint8 toByte(float v) {
-    return static_cast<Uint8>(std::min(1.0f, std::max(0.0f, v)) * 255.0f);
-}
-
-SDL_Texture* textureOf(SDL_Renderer* renderer, const unsigned char* rgba, int w, int h) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
-    SDL_UpdateTexture(texture, nullptr, rgba, w * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return texture;
-}
-
 void PlainSdlBusyFrame(benchmark::State& state) {
     enterResources();
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 480, 640, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
     SDL_Surface* sheetSurface = IMG_Load("PicLib.picture");
     SDL_Surface* sheetRgba = SDL_ConvertSurfaceFormat(sheetSurface, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_Texture* sheet = textureOf(renderer, static_cast<unsigned char*>(sheetRgba->pixels),
-                                   sheetRgba->w, sheetRgba->h);
+    SDL_Texture* sheet = plainTexture(renderer, static_cast<unsigned char*>(sheetRgba->pixels),
+                                      sheetRgba->w, sheetRgba->h);
     SDL_FreeSurface(sheetRgba);
     SDL_FreeSurface(sheetSurface);
 
@@ -245,7 +151,7 @@ void PlainSdlBusyFrame(benchmark::State& state) {
     }
     emitters[0].config.loadTexture(smokeImage);
     SDL_Texture* smoke =
-        textureOf(renderer, smokeImage.getData(), smokeImage.getWidth(), smokeImage.getHeight());
+        plainTexture(renderer, smokeImage.getData(), smokeImage.getWidth(), smokeImage.getHeight());
     const SDL_BlendMode smokeBlend =
         emitters[0].config.blendFuncDestination == 1 ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     SDL_SetTextureBlendMode(smoke, smokeBlend);
@@ -256,7 +162,7 @@ void PlainSdlBusyFrame(benchmark::State& state) {
     SDL_Texture* text = nullptr;
     int textW = 0, textH = 0;
     int tick = 0;
-    auto frame = [&] {
+    auto frame = [&](bool draw) {
         Device::getTextureDataForText(countdownText(tick++), font, image);
         if (!text || image.width != textW || image.height != textH) {
             if (text) {
@@ -264,12 +170,15 @@ void PlainSdlBusyFrame(benchmark::State& state) {
             }
             textW = image.width;
             textH = image.height;
-            text = textureOf(renderer, image.data.data(), textW, textH);
+            text = plainTexture(renderer, image.data.data(), textW, textH);
         } else {
             SDL_UpdateTexture(text, nullptr, image.data.data(), textW * 4);
         }
         for (PlainEmitter& e : emitters) {
             e.update(kFrame);
+        }
+        if (!draw) {
+            return;
         }
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
@@ -277,24 +186,7 @@ void PlainSdlBusyFrame(benchmark::State& state) {
             SDL_RenderCopyF(renderer, sheet, &p.source, &p.place);
         }
         for (PlainEmitter& e : emitters) {
-            vertices.clear();
-            for (const PlainParticle& p : e.particles) {
-                const SDL_Color colour{toByte(p.r), toByte(p.g), toByte(p.b), toByte(p.a)};
-                const float h = p.size / 2;
-                const float turn = p.rotation * 3.14159265f / 180.0f;
-                // Screen y runs down: a clockwise turn is a positive angle here.
-                const float c = std::cos(turn) * h, s = std::sin(turn) * h;
-                const float sx = p.x, sy = 640 - p.y;
-                const SDL_Vertex corners[4] = {{{sx - c + s, sy + s + c}, colour, {0, 1}},
-                                               {{sx + c + s, sy - s + c}, colour, {1, 1}},
-                                               {{sx + c - s, sy - s - c}, colour, {1, 0}},
-                                               {{sx - c - s, sy + s - c}, colour, {0, 0}}};
-                for (int index : {0, 1, 2, 0, 2, 3}) {
-                    vertices.push_back(corners[index]);
-                }
-            }
-            SDL_RenderGeometry(renderer, smoke, vertices.data(), static_cast<int>(vertices.size()),
-                               nullptr, 0);
+            e.draw(renderer, smoke, vertices);
         }
         const SDL_FRect textPlace{240 - textW / 2.0f, 40 - textH / 2.0f, static_cast<float>(textW),
                                   static_cast<float>(textH)};
@@ -302,10 +194,10 @@ void PlainSdlBusyFrame(benchmark::State& state) {
         SDL_RenderPresent(renderer);
     };
     for (int i = 0; i < 400; ++i) {
-        frame();
+        frame(false);
     }
     for (auto _ : state) {
-        frame();
+        frame(true);
     }
     SpriteFrameCache::destroyInstance();
     TextureCache::destroyInstance();

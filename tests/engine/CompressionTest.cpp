@@ -8,6 +8,8 @@ using namespace cocos2d;
 
 namespace {
 
+constexpr size_t kLimit = 100000;
+
 std::vector<unsigned char> bytesOf(const std::string& s) {
     return {s.begin(), s.end()};
 }
@@ -63,7 +65,7 @@ TEST(ZipUtils, InflatesGzipAndZlibStreams) {
         SCOPED_TRACE(windowBits);
         std::vector<unsigned char> packed = deflateWith(original, windowBits);
         std::vector<unsigned char> out;
-        ASSERT_TRUE(ZipUtils::inflateMemory(packed.data(), packed.size(), out));
+        ASSERT_TRUE(ZipUtils::inflateMemory(packed.data(), packed.size(), out, original.size()));
         EXPECT_EQ(out, original);
     }
 }
@@ -71,9 +73,27 @@ TEST(ZipUtils, InflatesGzipAndZlibStreams) {
 TEST(ZipUtils, RejectsTruncatedAndForeignData) {
     std::vector<unsigned char> packed = deflateWith(bytesOf(std::string(5000, 'x')), 15 + 16);
     std::vector<unsigned char> out;
-    EXPECT_FALSE(ZipUtils::inflateMemory(packed.data(), packed.size() / 2, out));
+    EXPECT_FALSE(ZipUtils::inflateMemory(packed.data(), packed.size() / 2, out, kLimit));
     EXPECT_TRUE(out.empty());
     std::vector<unsigned char> text = bytesOf("not compressed at all");
-    EXPECT_FALSE(ZipUtils::inflateMemory(text.data(), text.size(), out));
-    EXPECT_FALSE(ZipUtils::inflateMemory(nullptr, 0, out));
+    EXPECT_FALSE(ZipUtils::inflateMemory(text.data(), text.size(), out, kLimit));
+    EXPECT_FALSE(ZipUtils::inflateMemory(nullptr, 0, out, kLimit));
+}
+
+TEST(ZipUtils, StopsAtTheLimit) {
+    struct Case {
+        size_t inflated;
+        bool accepted;
+    };
+    // A run of one byte packs a thousandfold: the small input alone says nothing of the output.
+    const Case cases[] = {
+        {kLimit - 1, true}, {kLimit, true}, {kLimit + 1, false}, {kLimit * 64, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.inflated);
+        std::vector<unsigned char> packed =
+            deflateWith(std::vector<unsigned char>(c.inflated, 'x'), 15 + 16);
+        std::vector<unsigned char> out;
+        EXPECT_EQ(ZipUtils::inflateMemory(packed.data(), packed.size(), out, kLimit), c.accepted);
+        EXPECT_EQ(out.size(), c.accepted ? c.inflated : 0u);
+    }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "LogCapture.h"
 #include "platform/FileUtils.h"
 
@@ -62,6 +64,13 @@ TEST(Plist, ReadsEveryValueKind) {
     EXPECT_FALSE(map["off"].asBool());
     EXPECT_EQ(map["when"].asString(), "2024-05-01T12:00:00Z");
     EXPECT_EQ(map["blob"].asString(), "aGVsbG8=");
+}
+
+TEST(Plist, IntegerPastIntsRangeClamps) {
+    ValueMap map =
+        FileUtils::getInstance()->getValueMapFromFile(kFixtures + "/damaged/crowd.plist");
+    EXPECT_EQ(map["maxParticles"].getType(), Value::Type::INTEGER);
+    EXPECT_EQ(map["maxParticles"].asInt(), INT_MAX);
 }
 
 TEST(Plist, ReadsNestedArraysAndDictionaries) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "LogCapture.h"
 #include "platform/FileUtils.h"
 #include "platform/Image.h"
@@ -34,6 +37,50 @@ TEST(Image, DecodesFromMemory) {
     EXPECT_EQ(image.getWidth(), 4);
     EXPECT_EQ(image.getData()[(1 * 4 + 1) * 4 + 3], 255);
     EXPECT_EQ(image.getData()[3], 0);
+}
+
+// Pictures without an alpha channel come out as the same packed RGBA rows, opaque, whether read
+// from a file or from memory.
+TEST(Image, PicturesWithoutAlphaDecodeToOpaqueRgba) {
+    const unsigned char expected[] = {255, 0,   0,   255, 0, 255, 0, 255, 0,   0,   255, 255,
+                                      255, 255, 255, 255, 0, 0,   0, 255, 128, 128, 128, 255};
+    for (const char* name : {"tiny_rgb.png", "tiny_palette.png"}) {
+        const std::string path = kFixtures + "/" + name;
+        const std::vector<unsigned char> bytes = FileUtils::getInstance()->getDataFromFile(path);
+        Image fromFile;
+        Image fromMemory;
+        ASSERT_TRUE(fromFile.initWithImageFile(path)) << name;
+        ASSERT_TRUE(fromMemory.initWithImageData(bytes.data(), bytes.size(), name)) << name;
+        for (const Image* image : {&fromFile, &fromMemory}) {
+            ASSERT_EQ(image->getDataLen(), sizeof expected) << name;
+            EXPECT_TRUE(std::equal(expected, expected + sizeof expected, image->getData())) << name;
+        }
+    }
+}
+
+// Only PNG is decoded: the other decoders trust their headers, and a damaged or foreign file
+// must not reach them. A PNG header is checked before anything is allocated from it.
+TEST(Image, RefusesWhatIsNotAPlausiblePng) {
+    struct Case {
+        const char* file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"picture.bmp", "not a PNG"},         {"picture.xpm", "not a PNG"},
+        {"picture.svg", "not a PNG"},         {"picture.pcx", "not a PNG"},
+        {"picture.xcf", "not a PNG"},         {"headless.png", "damaged PNG header"},
+        {"huge.png", "100000x100000 pixels"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        LogCapture log;
+        Image image;
+        EXPECT_FALSE(image.initWithImageFile(kFixtures + "/damaged/" + c.file));
+        EXPECT_EQ(image.getWidth(), 0);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find(c.file), std::string::npos);
+        EXPECT_NE(log.lines[0].find(c.reason), std::string::npos) << log.lines[0];
+    }
 }
 
 TEST(Image, FailureIsFalseWithOneLogLineNamingTheFile) {

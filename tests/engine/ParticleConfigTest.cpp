@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "2d/ParticleConfig.h"
 #include "LogCapture.h"
 
@@ -7,7 +9,8 @@ using namespace cocos2d;
 
 namespace {
 const std::string kFixtures = GASROOM_TEST_FIXTURES;
-}
+const std::string kDamaged = kFixtures + "/damaged/";
+}  // namespace
 
 TEST(ParticleConfig, ReadsTheDesignerKeys) {
     ParticleConfig config;
@@ -74,4 +77,45 @@ TEST(ParticleConfig, MissingPlistFailsWithOneLogLine) {
     EXPECT_FALSE(config.initWithFile(kFixtures + "/no_such.plist"));
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("no_such.plist"), std::string::npos);
+}
+
+TEST(ParticleConfig, IntegerKeysClampRealsNoIntCanHold) {
+    LogCapture log;
+    ParticleConfig config;
+    ASSERT_TRUE(config.initWithFile(kDamaged + "reals.plist"));
+    EXPECT_EQ(config.maxParticles, 10000);
+    EXPECT_EQ(config.blendFuncSource, INT_MIN);
+    EXPECT_EQ(config.blendFuncDestination, 0);
+    EXPECT_EQ(config.emitterMode, ParticleConfig::Mode::GRAVITY);
+    EXPECT_EQ(log.countContaining("maxParticles"), 1u);
+}
+
+TEST(ParticleConfig, AbsurdParticleCountIsClampedWithALogLine) {
+    LogCapture log;
+    ParticleConfig config;
+    ASSERT_TRUE(config.initWithFile(kDamaged + "crowd.plist"));
+    EXPECT_EQ(config.maxParticles, 10000);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("crowd.plist"), std::string::npos);
+    EXPECT_NE(log.lines[0].find("using 10000"), std::string::npos);
+}
+
+TEST(ParticleConfig, EmbeddedPictureInflatingPastTheBoundIsRefused) {
+    ParticleConfig config;
+    ASSERT_TRUE(config.initWithFile(kDamaged + "bomb.plist"));
+    LogCapture log;
+    Image image;
+    EXPECT_FALSE(config.loadTexture(image));
+    EXPECT_EQ(image.getWidth(), 0);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("cannot inflate the embedded texture bomb.png"), std::string::npos);
+}
+
+TEST(ParticleConfig, EmbeddedPictureThatIsNotAPngIsRefused) {
+    ParticleConfig config;
+    ASSERT_TRUE(config.initWithFile(kDamaged + "xpm.plist"));
+    LogCapture log;
+    Image image;
+    EXPECT_FALSE(config.loadTexture(image));
+    EXPECT_EQ(log.countContaining("not a PNG"), 1u);
 }

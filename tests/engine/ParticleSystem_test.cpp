@@ -63,6 +63,24 @@ TEST_F(ParticleSystemTest, Create_MissingFileGivesAnInertEmitterLoggedOnce) {
               std::string::npos);
 }
 
+TEST_F(ParticleSystemTest, Create_UnusableEmbeddedPictureGivesAnEmitterWithoutTexture) {
+    for (const char* file : {"bomb.plist", "xpm.plist"}) {
+        SCOPED_TRACE(file);
+        LogCapture log;
+        ParticleSystemQuad* system = ParticleSystemQuad::create(kFixtures + "/damaged/" + file);
+        EXPECT_EQ(system->getTexture(), nullptr);
+        EXPECT_TRUE(system->isActive());
+        EXPECT_FALSE(log.lines.empty());
+    }
+}
+
+TEST_F(ParticleSystemTest, Update_AbsurdCountAndRateStayBounded) {
+    ParticleSystemQuad* system = ParticleSystemQuad::create(kFixtures + "/damaged/crowd.plist");
+    EXPECT_EQ(system->getTotalParticles(), 10000);
+    system->update(kStep);
+    EXPECT_LE(system->getParticleCount(), 10000);
+}
+
 TEST_F(ParticleSystemTest, Update_EmitsAtMaxOverLife) {
     ParticleSystemQuad* system = ParticleSystemQuad::create(kParticles + "steady.plist");
     // The first step emits one (the counter must pass the interval), every later step two.

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "EngineTest.h"
 #include "FramePixels.h"
 
@@ -96,4 +99,79 @@ TEST_F(RendererTest, TextureOutlivingTheView_IsFreedSafely) {
     Director::destroyInstance();
     AutoreleasePool::getInstance()->clear();
     texture->release();
+}
+
+// Once drawn, the renderer's copy of a texture is the only one; it comes back, byte for byte
+// (transparent texels' colours too), when a texture must move to another renderer.
+class TextureHandOverTest : public RendererTest {
+protected:
+    static constexpr int kSide = 8;
+
+    void SetUp() override {
+        RendererTest::SetUp();
+        for (int i = 0; i < kSide * kSide; ++i) {
+            const bool top = i < kSide * kSide / 2;
+            const unsigned char texel[4] = {static_cast<unsigned char>(top ? 255 : 0),
+                                            static_cast<unsigned char>(i * 3),
+                                            static_cast<unsigned char>(top ? 0 : 255),
+                                            static_cast<unsigned char>(i % 3 == 0 ? 0 : 255)};
+            pixels.insert(pixels.end(), texel, texel + 4);
+        }
+        texture = new Texture2D();
+        texture->initWithData(pixels.data(), kSide, kSide);
+    }
+    void TearDown() override {
+        texture->release();
+        RendererTest::TearDown();
+    }
+
+    // Draws the texture over the view rectangle (100, 100, 200, 200) and presents.
+    void drawIn(Renderer* target) {
+        V2F_C4B_T2F vertices[6];
+        quad(vertices, 100, 100, 200, 200, Color4B::WHITE);
+        target->clear(Color4B::BLACK);
+        target->drawTriangles(texture, vertices, 6, BlendFunc::DISABLE);
+        target->present();
+    }
+    // Texels (4, 0) and (4, 7), at their centres: numbers 4 and 60, the second transparent
+    // (unblended drawing shows its colour all the same).
+    void expectShown(GLView* shownBy) {
+        expectColorNear(framePixelAt(shownBy, 212, 288), Color3B(255, 12, 0));
+        expectColorNear(framePixelAt(shownBy, 212, 112), Color3B(0, 180, 255));
+    }
+    bool holdsOriginal() const {
+        const unsigned char* data = texture->getData();
+        return data && std::equal(pixels.begin(), pixels.end(), data);
+    }
+
+    std::vector<unsigned char> pixels;
+    Texture2D* texture = nullptr;
+};
+
+TEST_F(TextureHandOverTest, DrawnTexture_KeepsNoCopyOfItsOwn) {
+    EXPECT_TRUE(holdsOriginal());
+    drawIn(renderer());
+    EXPECT_EQ(texture->getData(), nullptr);
+    expectShown(view);
+}
+
+TEST_F(TextureHandOverTest, RendererGoingFirst_HandsThePixelsBack) {
+    drawIn(renderer());
+    Director::destroyInstance();
+    AutoreleasePool::getInstance()->clear();
+    EXPECT_TRUE(holdsOriginal());
+    RendererTest::SetUp();
+    drawIn(renderer());
+    expectShown(view);
+}
+
+TEST_F(TextureHandOverTest, SecondLiveRenderer_DrawsItAndTheFirstStillCan) {
+    GLView* other = GLView::createHeadless(Size(480, 640));
+    other->retain();
+    drawIn(renderer());
+    drawIn(other->getRenderer());
+    expectShown(other);
+    drawIn(renderer());
+    expectShown(view);
+    other->release();
 }

@@ -7,18 +7,28 @@
 
 #include "EngineTest.h"
 #include "FramePixels.h"
+#include "platform/Image.h"
 
 USING_NS_CC;
 
 namespace {
 const std::string kResources = GASROOM_SOURCE_RESOURCES;
 
+// The sheet as the file holds it: the texture keeps no copy once drawn.
+const Image& sheet() {
+    static const Image decoded = [] {
+        Image image;
+        image.initWithImageFile(kResources + "/PicLib.picture");
+        return image;
+    }();
+    return decoded;
+}
+
 // The straight-alpha colour of the frame's picture at (u, v), counted from its top-left.
 Color4B texel(SpriteFrame* frame, int u, int v) {
-    Texture2D* texture = frame->getTexture();
     const int x = static_cast<int>(frame->getRect().origin.x) + u;
     const int y = static_cast<int>(frame->getRect().origin.y) + v;
-    const unsigned char* p = texture->getData() + (y * texture->getPixelsWide() + x) * 4;
+    const unsigned char* p = sheet().getData() + (y * sheet().getWidth() + x) * 4;
     return Color4B(p[0], p[1], p[2], p[3]);
 }
 

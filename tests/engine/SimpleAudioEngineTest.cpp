@@ -115,6 +115,18 @@ TEST_F(Audio, DifferentEffectsOverlapBeyondTheMixersDefaultChannels) {
     EXPECT_EQ(playingChannels(), 0);
 }
 
+TEST_F(Audio, DeviceOpensAtTheSoundsOwnRateAndChannels) {
+    // Any other kind of device makes the mixer resample and widen every preloaded effect.
+    audio()->preloadEffect(kTone.c_str());
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    ASSERT_EQ(Mix_QuerySpec(&rate, &format, &channels), 1);
+    EXPECT_EQ(rate, 22050);
+    EXPECT_EQ(channels, 1);
+    EXPECT_EQ(format, AUDIO_S16SYS);
+}
+
 TEST_F(Audio, StopEffectStopsOnlyThatEffect) {
     const std::string other = std::string(GASROOM_TEST_FIXTURES) + "/./tone.wav";
     unsigned int a = audio()->playEffect(kTone.c_str(), true);

@@ -95,6 +95,20 @@ TEST_F(SpriteFrameLookupTest, AddSpriteFramesWithFile_MissingTextureAddsNothing)
     EXPECT_FALSE(log.lines.empty());
 }
 
+TEST_F(SpriteFrameLookupTest, AddSpriteFramesWithFile_SkipsImpossibleFramesWithALogLineEach) {
+    LogCapture log;
+    cache()->addSpriteFramesWithFile(std::string(GASROOM_TEST_FIXTURES) + "/damaged/frames.plist",
+                                     kSheets + "sheet.picture");
+    EXPECT_NE(cache()->getSpriteFrameByName("good"), nullptr);
+    for (const char* name :
+         {"wide", "unknown", "negative", "outside", "turnedOutside", "hugeSource", "farOffset"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(cache()->getSpriteFrameByName(name), nullptr);
+        EXPECT_EQ(log.countContaining(std::string("'") + name + "'"), 1u);
+    }
+    EXPECT_EQ(log.lines.size(), 7u);
+}
+
 TEST_F(SpriteFrameLookupTest, DirectorPurge_EmptiesFrameAndTextureCaches) {
     load(3);
     const int texturesBefore = Texture2D::liveCount();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+#include <limits>
+
 #include "base/Value.h"
 
 using namespace cocos2d;
@@ -25,6 +29,31 @@ TEST(Value, ConvertsBetweenKinds) {
         EXPECT_DOUBLE_EQ(c.value.asDouble(), c.asDouble);
         EXPECT_EQ(c.value.asBool(), c.asBool);
         EXPECT_EQ(c.value.asString(), c.asString);
+    }
+}
+
+TEST(Value, AsIntClampsNumbersAnIntCannotHold) {
+    struct Case {
+        const char* label;
+        Value value;
+        int asInt;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {"1e300", Value(1e300), INT_MAX},
+        {"-1e300", Value(-1e300), INT_MIN},
+        {"nan", Value(std::nan("")), 0},
+        {"float inf", Value(inf), INT_MAX},
+        {"float -inf", Value(-inf), INT_MIN},
+        {"just past max", Value(2147483648.0), INT_MAX},
+        {"min exactly", Value(-2147483648.0), INT_MIN},
+        {"in range truncates", Value(-2.9), -2},
+        {"long digits", Value("99999999999"), INT_MAX},
+        {"long negative digits", Value("-99999999999"), INT_MIN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(c.value.asInt(), c.asInt);
     }
 }
 

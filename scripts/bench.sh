@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# Measures the game next to plain SDL2 programs doing the same work and prints medians and
+# ratios (game / plain): frames of the busiest screens, start-up to the first drawn title frame
+# (instructions, wall time, peak memory) and idle CPU on the title in a real window. Windows
+# open on a private Xvfb display; sound goes to SDL's dummy device. BENCHMARKS.md says how and why.
+# usage: scripts/bench.sh [ROUNDS]   (interleaved rounds per measurement, default 7)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+rounds=${1:-7}
+callgrind_rounds=${CALLGRIND_ROUNDS:-3}
+idle_seconds=${IDLE_SECONDS:-10}
+
+"$root/scripts/install-deps.sh" valgrind time python3
+build=${BENCH_BUILD_DIR:-$root/build-bench}
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DGASROOM_BENCHMARKS=ON >/dev/null
+cmake --build "$build" -j"$(nproc)" --target gasroom gasroom_bench startup_game startup_plain \
+    >/dev/null
+
+tmp=$(mktemp -d)
+xvfb=""
+cleanup() {
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+for n in $(seq 90 130); do
+    [ -e "/tmp/.X11-unix/X$n" ] || { display=":$n"; break; }
+done
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -e "/tmp/.X11-unix/X${display#:}" ] && break
+    sleep 0.1
+done
+export DISPLAY=$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+
+median() { sort -g | awk '{v[NR] = $1} END {print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+row() { printf '%-44s %14s %14s %7s\n' "$@"; }
+
+echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')," \
+    "load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo
+row "measurement (median)" "game" "plain SDL2" "ratio"
+
+# Frames: Google Benchmark's repetitions interleaved at random across all benchmarks.
+SDL_VIDEODRIVER=dummy "$build/tests/gasroom_bench" --benchmark_repetitions="$rounds" \
+    --benchmark_enable_random_interleaving=true --benchmark_min_time=0.5 \
+    --benchmark_out="$tmp/frames.json" --benchmark_out_format=json >/dev/null 2>&1
+python3 - "$tmp/frames.json" <<'EOF'
+import json, sys
+runs = json.load(open(sys.argv[1]))["benchmarks"]
+# One repetition gives no aggregates: its single run is its median.
+medians = {b["run_name"]: b["cpu_time"] for b in runs
+           if b.get("aggregate_name", "median") == "median"}
+pairs = [("busy scene frame, drawn (us CPU)", "EngineBusyFrame/drawn:1", "PlainSdlBusyFrame"),
+         ("game-over frame, drawn (us CPU)", "GameOverFrame", "PlainSdlGameOverFrame")]
+for label, game, plain in pairs:
+    if game in medians and plain in medians:
+        print("%-44s %14.0f %14.0f %7.2f" % (label, medians[game], medians[plain],
+                                              medians[game] / medians[plain]))
+EOF
+
+# Start-up to the first drawn title frame: whole processes, plain and game taking turns first.
+for i in $(seq "$rounds"); do
+    order="plain game"
+    [ $((i % 2)) -eq 0 ] && order="game plain"
+    for program in $order; do
+        /usr/bin/time -f "%e %M" -o "$tmp/time.$program.$i" "$build/tests/startup_$program"
+    done
+done
+declare -A wall rss instructions
+for program in plain game; do
+    wall[$program]=$(cat "$tmp"/time.$program.* | awk '{print $1}' | median)
+    rss[$program]=$(cat "$tmp"/time.$program.* | awk '{print $2}' | median)
+done
+# Instructions of the main thread, where the start-up runs; the mixer's thread works in real
+# time and would count the slowdown under valgrind. llvmpipe rasterises on the main thread.
+for i in $(seq "$callgrind_rounds"); do
+    for program in plain game; do
+        LP_NUM_THREADS=0 valgrind --tool=callgrind --separate-threads=yes \
+            --callgrind-out-file="$tmp/cg.$program.$i" "$build/tests/startup_$program" \
+            >/dev/null 2>&1
+        awk '/^totals:/ {print $2}' "$tmp/cg.$program.$i-01" >>"$tmp/ir.$program"
+        rm -f "$tmp/cg.$program.$i"-*
+    done
+done
+for program in plain game; do
+    instructions[$program]=$(median <"$tmp/ir.$program")
+done
+row "start-up, instructions (millions)" "$((instructions[game] / 1000000))" \
+    "$((instructions[plain] / 1000000))" "$(ratio "${instructions[game]}" "${instructions[plain]}")"
+row "start-up, wall time (s)" "${wall[game]}" "${wall[plain]}" "$(ratio "${wall[game]}" "${wall[plain]}")"
+row "start-up, peak memory (MB)" "$((rss[game] / 1024))" "$((rss[plain] / 1024))" \
+    "$(ratio "${rss[game]}" "${rss[plain]}")"
+
+# Idle on the title in a real window: CPU over a stretch after the first seconds, as a share of
+# one core; the peak memory of the running program is read on the way.
+ticks=$(getconf CLK_TCK)
+cpu_of() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+for i in $(seq 3); do
+    for program in game plain; do
+        if [ "$program" = game ]; then
+            "$build/gasroom" >/dev/null 2>&1 &
+        else
+            "$build/tests/startup_plain" --stay >/dev/null 2>&1 &
+        fi
+        pid=$!
+        sleep 3
+        before=$(cpu_of "$pid")
+        sleep "$idle_seconds"
+        after=$(cpu_of "$pid")
+        awk '/VmHWM/ {print $2}' "/proc/$pid/status" >>"$tmp/hwm.$program"
+        kill -TERM "$pid"
+        wait "$pid" 2>/dev/null || true
+        awk -v t=$((after - before)) -v hz="$ticks" -v s="$idle_seconds" \
+            'BEGIN {printf "%.2f\n", 100 * t / hz / s}' >>"$tmp/idle.$program"
+    done
+done
+declare -A idle hwm
+for program in plain game; do
+    idle[$program]=$(median <"$tmp/idle.$program")
+    hwm[$program]=$(median <"$tmp/hwm.$program")
+done
+row "idle on the title (% of a core)" "${idle[game]}" "${idle[plain]}" \
+    "$(awk -v a="${idle[game]}" -v b="${idle[plain]}" 'BEGIN {print (b > 0 ? sprintf("%.2f", a / b) : "-")}')"
+row "running on the title, peak memory (MB)" "$((hwm[game] / 1024))" "$((hwm[plain] / 1024))" \
+    "$(ratio "${hwm[game]}" "${hwm[plain]}")"

@@ -1,0 +1,167 @@
+// One frame of the game-over screen at its busiest (the room, smoke from both vents in full flow,
+// the gas veil at its thickest, the message and the two menu lines), drawn: the game's own scene
+// through the engine, next to a plain SDL program drawing the same with the same software
+// renderer. The plain program renders its three texts once through Device::getTextureDataForText,
+// as the engine's labels do.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "BenchSupport.h"
+#include "PlainEmitter.h"
+#include "SimpleAudioEngine.h"
+#include "cocos2d.h"
+#include "platform/Device.h"
+#include "platform/SdlRenderer.h"
+#include "scenes/GameOverScene.h"
+#include "state/GameState.h"
+
+using namespace cocos2d;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 45;
+// Long enough for the gas to reach its last level and the smoke to fill the room; drawing
+// those frames would change nothing.
+constexpr int kWarmUpFrames = 600;
+const Vec2 kVents[2] = {Vec2(145, 511), Vec2(330, 473)};
+
+void GameOverFrame(benchmark::State& state) {
+    enterResources();
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    Director* director = Director::getInstance();
+    director->setOpenGLView(GLView::createHeadless(Size(480, 640)));
+    auto* renderer = static_cast<SdlRenderer*>(director->getRenderer());
+    director->setAnimationInterval(1.0 / 45);
+    GameState::frameCache = SpriteFrameCache::getInstance();
+    GameState::frameCache->addSpriteFramesWithFile("PicLib.plist", "PicLib.picture");
+    director->runWithScene(GameOverScene::createScene());
+    auto frame = [&](bool draw) {
+        director->mainLoop(kFrame);
+        if (draw) {
+            renderer->drawKeptFrame();
+        }
+    };
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        frame(false);
+    }
+    for (auto _ : state) {
+        frame(true);
+    }
+    Director::destroyInstance();
+    AutoreleasePool::getInstance()->clear();
+    CocosDenshion::SimpleAudioEngine::end();
+}
+BENCHMARK(GameOverFrame)->Unit(benchmark::kMicrosecond);
+
+// --- the plain SDL program
+
+struct PlainText {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect place{};
+};
+
+// White text centred on (x, y) in view coordinates (y up), rendered once.
+PlainText plainText(SDL_Renderer* renderer, const std::string& text, const FontDefinition& font,
+                    float x, float y) {
+    TextImage image;
+    Device::getTextureDataForText(text, font, image);
+    PlainText out;
+    out.texture = plainTexture(renderer, image.data.data(), image.width, image.height);
+    out.place =
+        SDL_Rect{static_cast<int>(x - image.width / 2.0f),
+                 static_cast<int>(640 - y - image.height / 2.0f), image.width, image.height};
+    return out;
+}
+
+FontDefinition fontOf(const char* name, int size, int boxWidth = 0, int boxHeight = 0) {
+    FontDefinition font;
+    font.fontName = name;
+    font.fontSize = size;
+    font.dimensionWidth = boxWidth;
+    font.dimensionHeight = boxHeight;
+    return font;
+}
+
+void PlainSdlGameOverFrame(benchmark::State& state) {
+    enterResources();
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 480, 640, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    SDL_Surface* sheetPixels = IMG_Load("PicLib.picture");
+    SDL_Texture* sheet = plainTexture(renderer, static_cast<unsigned char*>(sheetPixels->pixels),
+                                      sheetPixels->w, sheetPixels->h);
+    SDL_FreeSurface(sheetPixels);
+
+    // The room's rectangle and the smoke's settings and texture, read once with the engine's
+    // readers (setup only, not measured).
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("PicLib.plist", "PicLib.picture");
+    const Rect r = SpriteFrameCache::getInstance()->getSpriteFrameByName("mishi5.png")->getRect();
+    const SDL_Rect roomSource{static_cast<int>(r.origin.x), static_cast<int>(r.origin.y),
+                              static_cast<int>(r.size.width), static_cast<int>(r.size.height)};
+    const SDL_Rect roomPlace{240 - roomSource.w / 2, 320 - roomSource.h / 2, roomSource.w,
+                             roomSource.h};
+    PlainEmitter emitters[2];
+    Image smokeImage;
+    for (int i = 0; i < 2; ++i) {
+        emitters[i].config.initWithFile("smoke3.plist");
+        emitters[i].x = kVents[i].x;
+        emitters[i].y = kVents[i].y;
+        emitters[i].seed = static_cast<unsigned int>(i + 1);
+    }
+    emitters[0].config.loadTexture(smokeImage);
+    SDL_Texture* smoke =
+        plainTexture(renderer, smokeImage.getData(), smokeImage.getWidth(), smokeImage.getHeight());
+    SDL_SetTextureBlendMode(smoke, emitters[0].config.blendFuncDestination == 1
+                                       ? SDL_BLENDMODE_ADD
+                                       : SDL_BLENDMODE_BLEND);
+    std::vector<SDL_Vertex> vertices;
+    const PlainText texts[3] = {
+        plainText(renderer, "生死乃兵家常事,大侠请从头再来", fontOf("楷体", 34, 240, 320), 240,
+                  320),
+        plainText(renderer, "从头再来", fontOf("Marker Felt", 32), 240, 320),
+        plainText(renderer, "累觉不爱，放弃治疗", fontOf("Marker Felt", 32), 240, 280)};
+
+    auto frame = [&](bool draw) {
+        for (PlainEmitter& e : emitters) {
+            e.update(kFrame);
+        }
+        if (!draw) {
+            return;
+        }
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, sheet, &roomSource, &roomPlace);
+        for (PlainEmitter& e : emitters) {
+            e.draw(renderer, smoke, vertices);
+        }
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, 85, 174, 100, 201);
+        SDL_RenderFillRect(renderer, nullptr);
+        for (const PlainText& text : texts) {
+            SDL_RenderCopy(renderer, text.texture, nullptr, &text.place);
+        }
+        SDL_RenderPresent(renderer);
+    };
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        frame(false);
+    }
+    for (auto _ : state) {
+        frame(true);
+    }
+    SpriteFrameCache::destroyInstance();
+    TextureCache::destroyInstance();
+    for (const PlainText& text : texts) {
+        SDL_DestroyTexture(text.texture);
+    }
+    SDL_DestroyTexture(smoke);
+    SDL_DestroyTexture(sheet);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+BENCHMARK(PlainSdlGameOverFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
