@@ -5,6 +5,7 @@
 #include <string>
 
 #include "SimpleAudioEngine.h"
+#include "scenes/LeavingScreen.h"
 #include "scenes/QuestionScene.h"
 #include "scenes/mybagScene.h"
 #include "state/GameState.h"
@@ -136,6 +137,9 @@ bool MainScene::init() {
 }
 
 void MainScene::menuCallback(Ref* sender) {
+    if (isLeaving(this)) {
+        return;
+    }
     auto* node = static_cast<Node*>(sender);
     switch (node->getTag()) {
         case kTelevisionTag:
