@@ -44,7 +44,13 @@ bool BaseScene::init() {
 void BaseScene::updateCountdown(float) {
     GameState::timeLeft = static_cast<float>(GameState::timeLeft - kTickDecrement);
     if (GameState::timeLeft < 0) {
-        Director::getInstance()->replaceScene(GameOverScene::createScene());
+        Director* director = Director::getInstance();
+        // A timed screen pushed over the room dies for the room too: the covered scenes leave
+        // the stack with it, or every such death would strand one more room there for good.
+        while (director->getSceneStack().size() > 1) {
+            director->popScene();
+        }
+        director->replaceScene(GameOverScene::createScene());
         return;
     }
     if (auto* label = dynamic_cast<Label*>(getChildByTag(kCountdownLabelTag))) {

@@ -15,8 +15,9 @@ public:
     // screen calls this first and gives up if it fails.
     bool init() override;
 
-    // The tick, every 0.1 s whatever time passed: below zero it switches to the game over and
-    // leaves the label alone; otherwise it shows the new time (a missing label is tolerated).
+    // The tick, every 0.1 s whatever time passed: below zero it switches to the game over,
+    // taking any scene this one covers off the stack too, and leaves the label alone; otherwise
+    // it shows the new time (a missing label is tolerated).
     void updateCountdown(float dt);
     // Removes the node from its parent with clean-up: the last step of a temporary node's action
     // sequence (CallFuncN with this layer as target, the node as argument).

@@ -6,6 +6,7 @@
 
 #include "SimpleAudioEngine.h"
 #include "scenes/BedScene.h"
+#include "scenes/LeavingScreen.h"
 #include "scenes/MenuScene.h"
 #include "scenes/QuestionScene.h"
 #include "scenes/WindowScene.h"
@@ -139,6 +140,9 @@ bool MainScene::init() {
 }
 
 void MainScene::menuCallback(Ref* sender) {
+    if (isLeaving(this)) {
+        return;
+    }
     auto* node = static_cast<Node*>(sender);
     switch (node->getTag()) {
         case kTelevisionTag:

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "scenes/LeavingScreen.h"
 #include "state/GameState.h"
 #include "state/TextConvert.h"
 
@@ -103,6 +104,9 @@ void mybagScene::onMouseUp(Event* event) {
 }
 
 void mybagScene::menuCallback(Ref* sender) {
+    if (isLeaving(this)) {
+        return;
+    }
     switch (static_cast<Node*>(sender)->getTag()) {
         case kBagBackItemTag:
             Director::getInstance()->popScene();

@@ -11,6 +11,8 @@ packages=(
     libfontconfig-dev libtinyxml2-dev zlib1g-dev
     # tests (the window's tests run on a private X server driven by xdotool), and the package
     googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool dpkg-dev
+    # the soak that plays the game at random through the driver
+    python3
     # the faces the game's font names map to
     fonts-arphic-gkai00mp fonts-wqy-microhei fonts-wqy-zenhei fonts-smiley-sans fonts-liberation2
 )

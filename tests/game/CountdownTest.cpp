@@ -5,6 +5,7 @@
 #include "DriverSession.h"
 #include "cocos2d.h"
 #include "scenes/BaseScene.h"
+#include "scenes/GameOverScene.h"
 #include "state/GameState.h"
 
 USING_NS_CC;
@@ -127,6 +128,22 @@ TEST_F(Countdown, ChangingTheTimeElsewhereShowsAtTheNextTickOnly) {
     // No switch at once: only the tick detects death.
     EXPECT_EQ(countTraceLines(session.run("frames 1"), anyTime("scene replace GameOverScene")), 0);
     EXPECT_EQ(countTraceLines(session.run("wait 0.2"), anyTime("scene replace GameOverScene")), 1);
+}
+
+TEST_F(Countdown, DeathOnAPushedScreenLeavesOnlyTheGameOverInTheStack) {
+    enterWith(60);
+    GameState::timeLeft = 0.05f;
+    Scene* pushed = Scene::create();
+    pushed->addChild(TimedLayer::create());
+    Director* director = Director::getInstance();
+    director->pushScene(pushed);
+    EXPECT_TRUE(traceHasInOrder(session.run("wait 0.5"), {anyTime("scene push TimedLayer"),
+                                                          anyTime("scene replace GameOverScene")}));
+    ASSERT_EQ(director->getSceneStack().size(), 1u);
+    Scene* running = director->getRunningScene();
+    EXPECT_EQ(director->getSceneStack().back(), running);
+    ASSERT_EQ(running->getChildrenCount(), 1);
+    EXPECT_NE(dynamic_cast<GameOverScene*>(running->getChildren().at(0)), nullptr);
 }
 
 TEST_F(Countdown, RemoveSenderTakesAnyNodeOffItsParent) {

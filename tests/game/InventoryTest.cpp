@@ -200,6 +200,24 @@ TEST_F(Inventory, PoppingReturnsToTheSameRoomHelpPanelAndAll) {
     EXPECT_EQ(Director::getInstance()->getRunningScene()->getChildren().front(), room);
 }
 
+TEST_F(Inventory, DoubleClicksWithinOneFrameOpenAndCloseItOnce) {
+    // At the paused director's four frames a second, a double click lands within one frame.
+    GameState::helpPending = false;
+    MainScene* room = MainScene::create();
+    session.show(room);
+    session.run("frames 2");
+    const std::string opened =
+        session.run("down 456 36\nup 456 36\ndown 456 36\nup 456 36\nframes 2");
+    EXPECT_EQ(countTraceLines(opened, anyTime("scene push mybagScene")), 1) << opened;
+    EXPECT_EQ(Director::getInstance()->getSceneStack().size(), 2u);
+
+    const std::string closed =
+        session.run("down 240 12\nup 240 12\ndown 240 12\nup 240 12\nframes 2");
+    EXPECT_EQ(countTraceLines(closed, anyTime("director end")), 0) << closed;
+    EXPECT_EQ(Director::getInstance()->getSceneStack().size(), 1u);
+    EXPECT_EQ(Director::getInstance()->getRunningScene()->getChildren().front(), room);
+}
+
 TEST_F(Inventory, TheClockRunsInTheBagAndStandsStillInTheCoveredRoom) {
     MainScene* room = openBagOverRoom();
     const std::string roomShows = countdownOf(room);
