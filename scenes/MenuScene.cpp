@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "SimpleAudioEngine.h"
+#include "scenes/LeavingScreen.h"
 #include "scenes/StoryScene.h"
 #include "state/GameState.h"
 #include "state/TextConvert.h"
@@ -85,6 +86,9 @@ bool MenuScene::init() {
 }
 
 void MenuScene::menuCallback(Ref* sender) {
+    if (isLeaving(this)) {
+        return;
+    }
     Director* director = Director::getInstance();
     switch (static_cast<Node*>(sender)->getTag()) {
         case kPauseBackItemTag:

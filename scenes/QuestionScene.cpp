@@ -1,6 +1,7 @@
 #include "scenes/QuestionScene.h"
 
 #include "SimpleAudioEngine.h"
+#include "scenes/LeavingScreen.h"
 #include "scenes/MainScene.h"
 #include "state/GameState.h"
 #include "state/NumberFormat.h"
@@ -157,6 +158,10 @@ bool QuestionScene::init() {
 }
 
 void QuestionScene::menuCallback(Ref* sender) {
+    // A second press in the frame of the first would count the answer twice.
+    if (isLeaving(this)) {
+        return;
+    }
     const int tag = static_cast<Node*>(sender)->getTag();
     if (tag == kExitTvTag) {
         Director::getInstance()->replaceScene(MainScene::createScene());

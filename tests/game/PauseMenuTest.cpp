@@ -206,6 +206,16 @@ TEST_F(PauseMenu, OverTheHelpPanelTheDirectorStaysPausedThroughBackAndRestart) {
     EXPECT_EQ(countTraceLines(back + restart, "re:.* director resume"), 0);
 }
 
+TEST_F(PauseMenu, TwoPressesOnBackWithinOneFramePopOnlyTheMenu) {
+    enterRoom();
+    openMenu();
+    const std::string press = "down 240 620\nup 240 620\n";
+    const std::string trace = session.run(press + press + "frames 2\necho after");
+    EXPECT_EQ(countTraceLines(trace, anyTime("director end")), 0) << trace;
+    EXPECT_TRUE(traceHasInOrder(trace, {anyTime("scene pop MainScene"), anyTime("echo after")}));
+    EXPECT_EQ(Director::getInstance()->getSceneStack().size(), 1u);
+}
+
 TEST_F(PauseMenu, QuitEndsTheProgram) {
     enterRoom();
     openMenu();

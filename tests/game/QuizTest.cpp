@@ -96,6 +96,14 @@ TEST_F(Quiz, AnswersChangeTheTimeAndBringTheNextQuestionWithFeedback) {
     }
 }
 
+TEST_F(Quiz, TwoPressesWithinOneFrameCountTheAnswerOnce) {
+    ask(entry(1), 10);
+    const std::string press = "down 240 367\nup 240 367\n";
+    const std::string trace = session.run(press + press + "frames 1");
+    EXPECT_EQ(countTraceLines(trace, "re:.* audio effect .*"), 1) << trace;
+    EXPECT_NEAR(GameState::timeLeft, 22.5, 0.05);
+}
+
 TEST_F(Quiz, FeedbackStaysHalfASecondThenFadesRisingAndGoes) {
     ask(entry(0));
     session.run(clickOption(0) + "\nframes 1");
