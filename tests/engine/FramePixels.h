@@ -6,6 +6,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -13,9 +15,10 @@
 #include "cocos2d.h"
 
 inline cocos2d::Color4B framePixelAt(cocos2d::GLView* view, int x, int y) {
+    // The process id keeps two runs of the suite on one machine from sharing the file.
     const std::string path = ::testing::TempDir() +
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                             ".png";
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                             std::to_string(getpid()) + ".png";
     EXPECT_TRUE(view->saveFrame(path));
     using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
     SurfacePtr loaded(IMG_Load(path.c_str()), SDL_FreeSurface);
