@@ -54,7 +54,9 @@ runs = json.load(open(sys.argv[1]))["benchmarks"]
 medians = {b["run_name"]: b["cpu_time"] for b in runs
            if b.get("aggregate_name", "median") == "median"}
 pairs = [("busy scene frame, drawn (us CPU)", "EngineBusyFrame/drawn:1", "PlainSdlBusyFrame"),
-         ("game-over frame, drawn (us CPU)", "GameOverFrame", "PlainSdlGameOverFrame")]
+         ("game-over frame, drawn (us CPU)", "GameOverFrame", "PlainSdlGameOverFrame"),
+         ("masked-man frame, drawn (us CPU)", "StoryFrame", "PlainSdlStoryFrame"),
+         ("room frame, drawn (us CPU)", "RoomFrame", "PlainSdlRoomFrame")]
 for label, game, plain in pairs:
     if game in medians and plain in medians:
         print("%-44s %14.0f %14.0f %7.2f" % (label, medians[game], medians[plain],

@@ -4,11 +4,9 @@
 // renderer. The plain program renders its three texts once through Device::getTextureDataForText,
 // as the engine's labels do.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <string>
 #include <vector>
 
 #include "BenchSupport.h"
@@ -60,50 +58,17 @@ BENCHMARK(GameOverFrame)->Unit(benchmark::kMicrosecond);
 
 // --- the plain SDL program
 
-struct PlainText {
-    SDL_Texture* texture = nullptr;
-    SDL_Rect place{};
-};
-
-// White text centred on (x, y) in view coordinates (y up), rendered once.
-PlainText plainText(SDL_Renderer* renderer, const std::string& text, const FontDefinition& font,
-                    float x, float y) {
-    TextImage image;
-    Device::getTextureDataForText(text, font, image);
-    PlainText out;
-    out.texture = plainTexture(renderer, image.data.data(), image.width, image.height);
-    out.place =
-        SDL_Rect{static_cast<int>(x - image.width / 2.0f),
-                 static_cast<int>(640 - y - image.height / 2.0f), image.width, image.height};
-    return out;
-}
-
-FontDefinition fontOf(const char* name, int size, int boxWidth = 0, int boxHeight = 0) {
-    FontDefinition font;
-    font.fontName = name;
-    font.fontSize = size;
-    font.dimensionWidth = boxWidth;
-    font.dimensionHeight = boxHeight;
-    return font;
-}
-
 void PlainSdlGameOverFrame(benchmark::State& state) {
     enterResources();
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 480, 640, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-    SDL_Surface* sheetPixels = IMG_Load("PicLib.picture");
-    SDL_Texture* sheet = plainTexture(renderer, static_cast<unsigned char*>(sheetPixels->pixels),
-                                      sheetPixels->w, sheetPixels->h);
-    SDL_FreeSurface(sheetPixels);
+    SDL_Texture* sheet = plainSheet(renderer);
 
     // The room's rectangle and the smoke's settings and texture, read once with the engine's
     // readers (setup only, not measured).
     SpriteFrameCache::getInstance()->addSpriteFramesWithFile("PicLib.plist", "PicLib.picture");
-    const Rect r = SpriteFrameCache::getInstance()->getSpriteFrameByName("mishi5.png")->getRect();
-    const SDL_Rect roomSource{static_cast<int>(r.origin.x), static_cast<int>(r.origin.y),
-                              static_cast<int>(r.size.width), static_cast<int>(r.size.height)};
-    const SDL_Rect roomPlace{240 - roomSource.w / 2, 320 - roomSource.h / 2, roomSource.w,
-                             roomSource.h};
+    const SDL_Rect roomSource = sheetRect("mishi5.png");
+    const SDL_Rect roomPlace = placeAt(roomSource.w, roomSource.h, 240, 320, 0.5f, 0.5f);
     PlainEmitter emitters[2];
     Image smokeImage;
     for (int i = 0; i < 2; ++i) {

@@ -1,0 +1,143 @@
+// One frame of the narration's masked-man page (the flickering television close-up, the masked
+// man blinking on it, the page's text and the next button), drawn: the game's own scene through
+// the engine, next to a plain SDL program drawing the same sheet frames with the same software
+// renderer, picking each frame by the time as the animations do. The plain program renders the
+// text once through Device::getTextureDataForText, as the engine's label does.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "BenchSupport.h"
+#include "SimpleAudioEngine.h"
+#include "cocos2d.h"
+#include "platform/SdlRenderer.h"
+#include "scenes/StoryScene.h"
+#include "state/GameState.h"
+#include "state/StoryLines.h"
+
+using namespace cocos2d;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 45;
+constexpr int kMaskedManPage = 3;
+// A few seconds into the page, so that the animations are well under way.
+constexpr int kWarmUpFrames = 135;
+
+void StoryFrame(benchmark::State& state) {
+    enterResources();
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    Director* director = Director::getInstance();
+    director->setOpenGLView(GLView::createHeadless(Size(480, 640)));
+    auto* renderer = static_cast<SdlRenderer*>(director->getRenderer());
+    director->setAnimationInterval(1.0 / 45);
+    GameState::frameCache = SpriteFrameCache::getInstance();
+    GameState::frameCache->addSpriteFramesWithFile("PicLib.plist", "PicLib.picture");
+    if (GameState::storyLines.empty()) {
+        initStoryLines();
+    }
+    StoryScene* story = StoryScene::create();
+    Scene* scene = Scene::create();
+    scene->addChild(story);
+    director->runWithScene(scene);
+    director->mainLoop(kFrame);
+    for (int page = 0; page < kMaskedManPage; ++page) {
+        story->onNext();
+    }
+    auto frame = [&](bool draw) {
+        director->mainLoop(kFrame);
+        if (draw) {
+            renderer->drawKeptFrame();
+        }
+    };
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        frame(false);
+    }
+    for (auto _ : state) {
+        frame(true);
+    }
+    Director::destroyInstance();
+    AutoreleasePool::getInstance()->clear();
+    CocosDenshion::SimpleAudioEngine::end();
+}
+BENCHMARK(StoryFrame)->Unit(benchmark::kMicrosecond);
+
+// --- the plain SDL program
+
+// The masked man's loop: blink (B, A), a long look, speak (C, A), a short look; 0.1 s a frame.
+int maskedManFrame(float seconds) {
+    const float t = std::fmod(seconds, 4.4f);
+    if (t < 0.1f) {
+        return 1;
+    }
+    if (t >= 3.2f && t < 3.3f) {
+        return 2;
+    }
+    return 0;
+}
+
+void PlainSdlStoryFrame(benchmark::State& state) {
+    enterResources();
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 480, 640, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    SDL_Texture* sheet = plainSheet(renderer);
+
+    // Frame rectangles and places, worked out once (setup only, not measured).
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("PicLib.plist", "PicLib.picture");
+    const SDL_Rect screenSource[2] = {sheetRect("mishi3_A.png"), sheetRect("mishi3_B.png")};
+    const SDL_Rect manSource[3] = {sheetRect("men1_A.png"), sheetRect("men1_B.png"),
+                                   sheetRect("men1_C.png")};
+    const SDL_Rect nextSource = sheetRect("next.png");
+    SDL_Rect screenPlace[2];
+    SDL_Rect manPlace[3];
+    for (int i = 0; i < 2; ++i) {
+        screenPlace[i] = placeAt(screenSource[i].w, screenSource[i].h, 240, 320, 0.5f, 0.5f);
+    }
+    // The man stands at (81, 249) from the close-up's bottom-left corner.
+    const float left = 240 - screenSource[0].w / 2.0f;
+    const float bottom = 320 - screenSource[0].h / 2.0f;
+    for (int i = 0; i < 3; ++i) {
+        manPlace[i] = placeAt(manSource[i].w, manSource[i].h, left + 81, bottom + 249, 0, 0);
+    }
+    const SDL_Rect nextPlace =
+        placeAt(nextSource.w, nextSource.h, static_cast<float>(480 - nextSource.w), 30, 0.5f, 0.5f);
+    if (GameState::storyLines.empty()) {
+        initStoryLines();
+    }
+    const PlainText text = plainText(renderer, GameState::storyLines[kMaskedManPage],
+                                     fontOf("楷体", 24, 384, 192), 240, 30);
+
+    float seconds = 0;
+    auto frame = [&](bool draw) {
+        seconds += kFrame;
+        if (!draw) {
+            return;
+        }
+        const int screen = static_cast<int>(seconds / 0.1f) % 2;
+        const int man = maskedManFrame(seconds);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, sheet, &screenSource[screen], &screenPlace[screen]);
+        SDL_RenderCopy(renderer, sheet, &manSource[man], &manPlace[man]);
+        SDL_RenderCopy(renderer, text.texture, nullptr, &text.place);
+        SDL_RenderCopy(renderer, sheet, &nextSource, &nextPlace);
+        SDL_RenderPresent(renderer);
+    };
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        frame(false);
+    }
+    for (auto _ : state) {
+        frame(true);
+    }
+    SpriteFrameCache::destroyInstance();
+    TextureCache::destroyInstance();
+    SDL_DestroyTexture(text.texture);
+    SDL_DestroyTexture(sheet);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+BENCHMARK(PlainSdlStoryFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
