@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "GameFrameBench.h"
 #include "PlainEmitter.h"
 #include "SimpleAudioEngine.h"
 #include "cocos2d.h"
@@ -29,30 +30,10 @@ constexpr int kWarmUpFrames = 600;
 const Vec2 kVents[2] = {Vec2(145, 511), Vec2(330, 473)};
 
 void GameOverFrame(benchmark::State& state) {
-    enterResources();
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    startHeadlessGame();
     Director* director = Director::getInstance();
-    director->setOpenGLView(GLView::createHeadless(Size(480, 640)));
-    auto* renderer = static_cast<SdlRenderer*>(director->getRenderer());
-    director->setAnimationInterval(1.0 / 45);
-    GameState::frameCache = SpriteFrameCache::getInstance();
-    GameState::frameCache->addSpriteFramesWithFile("PicLib.plist", "PicLib.picture");
     director->runWithScene(GameOverScene::createScene());
-    auto frame = [&](bool draw) {
-        director->mainLoop(kFrame);
-        if (draw) {
-            renderer->drawKeptFrame();
-        }
-    };
-    for (int i = 0; i < kWarmUpFrames; ++i) {
-        frame(false);
-    }
-    for (auto _ : state) {
-        frame(true);
-    }
-    Director::destroyInstance();
-    AutoreleasePool::getInstance()->clear();
-    CocosDenshion::SimpleAudioEngine::end();
+    measureGameFrames(state, kWarmUpFrames);
 }
 BENCHMARK(GameOverFrame)->Unit(benchmark::kMicrosecond);
 

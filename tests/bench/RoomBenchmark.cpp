@@ -12,6 +12,7 @@
 #include <string>
 
 #include "BenchSupport.h"
+#include "GameFrameBench.h"
 #include "SimpleAudioEngine.h"
 #include "cocos2d.h"
 #include "platform/SdlRenderer.h"
@@ -29,33 +30,13 @@ constexpr float kTimeLeft = 1000;
 constexpr float kTick = 0.1f;
 
 void RoomFrame(benchmark::State& state) {
-    enterResources();
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    startHeadlessGame();
     Director* director = Director::getInstance();
-    director->setOpenGLView(GLView::createHeadless(Size(480, 640)));
-    auto* renderer = static_cast<SdlRenderer*>(director->getRenderer());
-    director->setAnimationInterval(1.0 / 45);
-    GameState::frameCache = SpriteFrameCache::getInstance();
-    GameState::frameCache->addSpriteFramesWithFile("PicLib.plist", "PicLib.picture");
     resetGameState();
     GameState::helpPending = false;
     GameState::timeLeft = kTimeLeft;
     director->runWithScene(MainScene::createScene());
-    auto frame = [&](bool draw) {
-        director->mainLoop(kFrame);
-        if (draw) {
-            renderer->drawKeptFrame();
-        }
-    };
-    for (int i = 0; i < kWarmUpFrames; ++i) {
-        frame(false);
-    }
-    for (auto _ : state) {
-        frame(true);
-    }
-    Director::destroyInstance();
-    AutoreleasePool::getInstance()->clear();
-    CocosDenshion::SimpleAudioEngine::end();
+    measureGameFrames(state, kWarmUpFrames);
 }
 BENCHMARK(RoomFrame)->Unit(benchmark::kMicrosecond);
 

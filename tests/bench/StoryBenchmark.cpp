@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "BenchSupport.h"
+#include "GameFrameBench.h"
 #include "SimpleAudioEngine.h"
 #include "cocos2d.h"
 #include "platform/SdlRenderer.h"
@@ -27,14 +28,8 @@ constexpr int kMaskedManPage = 3;
 constexpr int kWarmUpFrames = 135;
 
 void StoryFrame(benchmark::State& state) {
-    enterResources();
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    startHeadlessGame();
     Director* director = Director::getInstance();
-    director->setOpenGLView(GLView::createHeadless(Size(480, 640)));
-    auto* renderer = static_cast<SdlRenderer*>(director->getRenderer());
-    director->setAnimationInterval(1.0 / 45);
-    GameState::frameCache = SpriteFrameCache::getInstance();
-    GameState::frameCache->addSpriteFramesWithFile("PicLib.plist", "PicLib.picture");
     if (GameState::storyLines.empty()) {
         initStoryLines();
     }
@@ -46,21 +41,7 @@ void StoryFrame(benchmark::State& state) {
     for (int page = 0; page < kMaskedManPage; ++page) {
         story->onNext();
     }
-    auto frame = [&](bool draw) {
-        director->mainLoop(kFrame);
-        if (draw) {
-            renderer->drawKeptFrame();
-        }
-    };
-    for (int i = 0; i < kWarmUpFrames; ++i) {
-        frame(false);
-    }
-    for (auto _ : state) {
-        frame(true);
-    }
-    Director::destroyInstance();
-    AutoreleasePool::getInstance()->clear();
-    CocosDenshion::SimpleAudioEngine::end();
+    measureGameFrames(state, kWarmUpFrames);
 }
 BENCHMARK(StoryFrame)->Unit(benchmark::kMicrosecond);
 
