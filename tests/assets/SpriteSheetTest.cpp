@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,27 @@ protected:
             }
         }
         return true;
+    }
+
+    // The ending stacks its pictures as the scene does: the view behind, the wall, the slab
+    // shifted right by its slide, and the front pier from x 409. The layer seen at (x, y).
+    enum class EndingLayer { Back, Wall, Slab, Pier };
+    friend void PrintTo(EndingLayer layer, std::ostream* out) {
+        static const char* const names[] = {"back", "wall", "slab", "pier"};
+        *out << names[static_cast<int>(layer)];
+    }
+    static EndingLayer endingLayerAt(int x, int y, int slide) {
+        constexpr int kPierX = 409;
+        if (x >= kPierX && pixel("Game_win_wall2.png", x - kPierX, y).a == 255) {
+            return EndingLayer::Pier;
+        }
+        if (x >= slide && pixel("Game_win_door.png", x - slide, y).a == 255) {
+            return EndingLayer::Slab;
+        }
+        if (pixel("Game_win_wall.png", x, y).a == 255) {
+            return EndingLayer::Wall;
+        }
+        return EndingLayer::Back;
     }
 
     static std::map<std::string, Frame> frames_;
@@ -397,6 +419,46 @@ TEST_F(SpriteSheet, Ending_SlabFillsTheDoorwayThatTheWallLeavesOpen) {
         }
     }
     EXPECT_EQ(pixel("Game_win_wall2.png", 35, kH / 2).a, 255);
+}
+
+TEST_F(SpriteSheet, Ending_OnceTheSlabHasGoneTheDoorwayShowsDaylightUpToThePier) {
+    // Every row of the doorway, from the window centre to the pier: the wall must not close any
+    // of it, or a strip of wall stands in the open doorway while the view zooms in.
+    int rows = 0;
+    for (int y = 0; y < kH; ++y) {
+        if (endingLayerAt(kW / 2, y, 400) != EndingLayer::Back) {
+            continue;
+        }
+        ++rows;
+        for (int x = kW / 2; x < kW; ++x) {
+            const EndingLayer seen = endingLayerAt(x, y, 400);
+            if (seen == EndingLayer::Pier) {
+                break;
+            }
+            ASSERT_EQ(seen, EndingLayer::Back) << x << "," << y;
+        }
+    }
+    EXPECT_GT(rows, kH / 3);
+}
+
+TEST_F(SpriteSheet, Ending_WhileTheSlabSlidesNoDaylightShowsBesideIt) {
+    // At rest and all along its slide, the doorway right of the slab's left edge is slab or
+    // pier: no gap of daylight opens between the slab and the pier it slides behind.
+    for (int slide : {0, 100, 200, 300}) {
+        for (int y = 0; y < kH; y += 2) {
+            if (endingLayerAt(kW / 2, y, 400) != EndingLayer::Back) {
+                continue;
+            }
+            int x = slide;
+            while (x < kW && endingLayerAt(x, y, slide) != EndingLayer::Slab) {
+                ++x;
+            }
+            for (; x < kW; ++x) {
+                ASSERT_NE(endingLayerAt(x, y, slide), EndingLayer::Back)
+                    << "slide " << slide << " at " << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST_F(SpriteSheet, Frames_HaveSomethingDrawnInThem) {
