@@ -181,7 +181,8 @@ void BedScene::takeNote(Node* note) {
     note->removeFromParent();
 
     const Size visible = Director::getInstance()->getVisibleSize();
-    Label* message = Label::createWithSystemFont(ansiToUtf8("你找到了一张纸条，在物品栏查看。"),
+    // On one line it would be wider than the window: it breaks after the comma.
+    Label* message = Label::createWithSystemFont(ansiToUtf8("你找到了一张纸条，\n在物品栏查看。"),
                                                  "楷体", kNoteFontSize, Size::ZERO,
                                                  TextHAlignment::LEFT, TextVAlignment::TOP);
     message->setPosition(visible.width / 2, visible.height / 2);

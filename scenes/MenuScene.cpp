@@ -41,11 +41,14 @@ bool MenuScene::init() {
     } sliders[] = {{kEffectsSliderTag, kEffectsSliderY, "音效"},
                    {kMusicSliderTag, kMusicSliderY, "背景音乐"}};
     for (const auto& entry : sliders) {
+        // The caption stands right above its slider, clear of the track and the thumb.
+        float sliderTop = entry.y;
         // A frame missing from the sheet gives no slider; the items still work.
         if (ControlSlider* slider = ControlSlider::create(sheetSprite("sliderProgress.png"),
                                                           sheetSprite("sliderTrack.png"),
                                                           sheetSprite("sliderThumb.png"))) {
             slider->setPosition(visible.width / 2, entry.y);
+            sliderTop += slider->getContentSize().height / 2;
             slider->setMinimumValue(0);
             slider->setMaximumValue(1);
             slider->setValue(1);
@@ -59,7 +62,7 @@ bool MenuScene::init() {
         Label* title =
             Label::createWithSystemFont(ansiToUtf8(entry.title), "楷体", kLabelFontSize, Size::ZERO,
                                         TextHAlignment::LEFT, TextVAlignment::TOP);
-        title->setPosition(visible.width / 2, entry.y + title->getContentSize().height / 2);
+        title->setPosition(visible.width / 2, sliderTop + title->getContentSize().height / 2);
         addChild(title);
     }
 

@@ -19,6 +19,10 @@ constexpr int32_t kVoiceLineOffset = 4;
 constexpr int32_t kRoomPage = 12;
 
 constexpr float kTextFontSize = 24;
+// The masked man's longest speech would run to a fifth line at the normal size, off the bottom
+// edge and under the next button; a little smaller it keeps to four lines, the last one short.
+constexpr int32_t kLongSpeechPage = 10;
+constexpr float kLongSpeechFontSize = 20;
 constexpr float kTextY = 30;
 constexpr int kPictureZOrder = 0;
 constexpr int kTextZOrder = 1;
@@ -156,6 +160,7 @@ void StoryScene::onNext() {
         return;
     }
     if (auto* text = dynamic_cast<Label*>(getChildByTag(kStoryTextTag))) {
+        text->setSystemFontSize(page == kLongSpeechPage ? kLongSpeechFontSize : kTextFontSize);
         text->setString(GameState::storyLines[static_cast<size_t>(page)]);
     }
 }

@@ -19,7 +19,8 @@ using cocos2d::extension::ControlSlider;
 namespace {
 
 const std::string kPromptStart = "使用多少时间来休息？\n  使用";
-const char* const kFoundNote = "你找到了一张纸条，在物品栏查看。";
+// As a pattern for the dump, which writes the line break as \n.
+const char* const kFoundNote = "你找到了一张纸条，\\\\n在物品栏查看。";
 const char* const kGameOver = "scene replace GameOverScene";
 // Inside the pillow's box, (323, 297) + 130 x 80, and right of the slider's touch area.
 const char* const kClickPillow = "click 440 370";
@@ -248,7 +249,7 @@ TEST_F(Bed, TheNoteIsFoundOncePerGameUnderAnOpenDialogIntoTheFirstFreeSlot) {
     EXPECT_EQ(GameState::bagItems[1]->imageName, "Item-Text1.png");
     EXPECT_TRUE(traceHasInOrder(
         session.run("dump"),
-        {R"(re: +Label .* pos=\(240,320\) .*text="你找到了一张纸条，在物品栏查看。" font="楷体" fontsize=34 .*)"}));
+        {R"(re: +Label .* pos=\(240,320\) .*text="你找到了一张纸条，\\n在物品栏查看。" font="楷体" fontsize=34 .*)"}));
 
     // The message goes after 2.5 s; the dialog stays.
     session.run("wait 2.6");

@@ -76,7 +76,8 @@ TEST_F(PauseMenu, ShowsTwoFullSlidersAndThreeItemsAndChangesNoVolumeOnOpening) {
     EXPECT_FLOAT_EQ(musicVolume(), 1);
 }
 
-TEST_F(PauseMenu, SliderLabelsSitOnTheirSliders) {
+// Each caption stands right above its own slider, clear of the track and the thumb.
+TEST_F(PauseMenu, SliderCaptionsStandRightAboveTheirSliders) {
     enterRoom();
     openMenu();
     auto* layer =
@@ -87,8 +88,10 @@ TEST_F(PauseMenu, SliderLabelsSitOnTheirSliders) {
     for (size_t slider : {0u, 2u}) {
         auto* label = dynamic_cast<Label*>(children[slider + 1]);
         ASSERT_NE(label, nullptr);
-        EXPECT_FLOAT_EQ(label->getPositionY(),
-                        children[slider]->getPositionY() + label->getContentSize().height / 2);
+        const Rect caption = label->getBoundingBox();
+        const Rect track = children[slider]->getBoundingBox();
+        EXPECT_FLOAT_EQ(caption.getMinY(), track.getMaxY()) << label->getString();
+        EXPECT_FLOAT_EQ(caption.getMidX(), track.getMidX()) << label->getString();
     }
 }
 

@@ -109,6 +109,21 @@ TEST_F(Story, TwelfthPressStopsTheVoiceAndEntersTheRoomOnce) {
     EXPECT_EQ(countTraceLines(trace, "re:    LayerColor tag=1001 .*"), 1) << trace;
 }
 
+// Only the masked man's longest speech is set smaller, to keep clear of the next button; the
+// pages after it are back at the normal size.
+TEST_F(Story, OnlyTheLongestSpeechIsSetSmaller) {
+    std::vector<float> sizes;
+    for (int page = 0; page <= 11; ++page) {
+        if (page > 0) {
+            press();
+        }
+        auto* text = dynamic_cast<Label*>(layer()->getChildByTag(kStoryTextTag));
+        ASSERT_NE(text, nullptr);
+        sizes.push_back(text->getSystemFontSize());
+    }
+    EXPECT_EQ(sizes, (std::vector<float>{24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 20, 24}));
+}
+
 TEST_F(Story, LastPageKeepsItsTextUntilTheSwitch) {
     press(11);
     session.run("down 416 30\nup 416 30");
