@@ -222,6 +222,8 @@ void EditBox::listenToKeyboardAndMouse() {
 void EditBox::setText(const char* text) {
     _text = cleanText(text ? text : "");
     _caret = _text.size();
+    // The old first shown character may fall inside a character of the new text.
+    _scroll = 0;
     refreshLabels();
 }
 

@@ -476,3 +476,18 @@ TEST_F(EditBoxTest, LongText_TheCaretStaysInViewAsItWalksThroughAndBack) {
         expectCaretInView(caretAt - 3);
     }
 }
+
+TEST_F(EditBoxTest, SetText_ShowsTheEndOfTheNewTextWhereverTheOldOneWasScrolled) {
+    const std::string name = "一二三四五六七八九十甲乙丙丁戊己庚辛";
+    for (const char* scrolled : {"abcdefghijklmnopqrstuvwxyz0123456789", "ab"}) {
+        box->setText(scrolled);
+        click(240, 428.8f);
+        edit("^ > > > > > $");
+        box->setText(name.c_str());
+        const std::string visible = shown();
+        EXPECT_TRUE(TextEncoding::isValidUtf8(visible)) << scrolled;
+        ASSERT_LT(visible.size(), name.size());
+        EXPECT_EQ(name.substr(name.size() - visible.size()), visible) << scrolled;
+        key(EventKeyboard::KeyCode::KEY_ENTER);
+    }
+}
