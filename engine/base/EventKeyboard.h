@@ -19,6 +19,8 @@ public:
         KEY_DELETE,
         KEY_LEFT_ARROW,
         KEY_RIGHT_ARROW,
+        KEY_HOME,
+        KEY_END,
     };
 
     EventKeyboard(KeyCode keyCode, bool isPressed)

@@ -1,6 +1,7 @@
 #include "extension/EditBox.h"
 
-#include <vector>
+#include <algorithm>
+#include <cmath>
 
 #include "2d/Label.h"
 #include "base/Director.h"
@@ -9,8 +10,11 @@
 #include "base/EventListenerKeyboard.h"
 #include "base/EventListenerMouse.h"
 #include "base/EventMouse.h"
+#include "base/Touch.h"
 #include "extension/Scale9Sprite.h"
+#include "platform/FontCache.h"
 #include "platform/GLView.h"
+#include "platform/TextEncoding.h"
 #include "renderer/Renderer.h"
 
 namespace cocos2d {
@@ -24,24 +28,110 @@ constexpr float kFontMargin = 12;
 constexpr float kCaretWidth = 2;
 const Color3B kPlaceholderColor(128, 128, 128);
 
-// A single-line field keeps no line breaks or other control characters.
-std::string singleLine(const std::string& text) {
-    std::string kept;
-    for (char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) {
-            kept += c;
-        }
-    }
-    return kept;
+bool isContinuation(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
-void dropLastCharacter(std::string& utf8) {
-    while (!utf8.empty() && (static_cast<unsigned char>(utf8.back()) & 0xC0) == 0x80) {
-        utf8.pop_back();
+// Character steps in text known to be valid UTF-8.
+size_t nextCharacter(const std::string& utf8, size_t at) {
+    do {
+        ++at;
+    } while (at < utf8.size() && isContinuation(utf8[at]));
+    return at;
+}
+
+size_t previousCharacter(const std::string& utf8, size_t at) {
+    do {
+        --at;
+    } while (at > 0 && isContinuation(utf8[at]));
+    return at;
+}
+
+char32_t codePointAt(const std::string& utf8, size_t at) {
+    const auto lead = static_cast<unsigned char>(utf8[at]);
+    if (lead < 0x80) {
+        return lead;
     }
-    if (!utf8.empty()) {
-        utf8.pop_back();
+    const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    char32_t codePoint = lead & (0x7F >> length);
+    for (int k = 1; k < length; ++k) {
+        codePoint = (codePoint << 6) | (static_cast<unsigned char>(utf8[at + k]) & 0x3F);
     }
+    return codePoint;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Text from outside (an input method, a paste, a script) made safe to edit: valid UTF-8, each
+// malformed byte replaced by U+FFFD, and no line breaks or other control characters, which a
+// single-line field cannot show.
+std::string cleanText(const std::string& text) {
+    std::string clean;
+    clean.reserve(text.size());
+    for (char32_t c : TextEncoding::decodeUtf8(text)) {
+        if (c >= 0x20 && c != 0x7F) {
+            appendUtf8(clean, c);
+        }
+    }
+    return clean;
+}
+
+size_t countCharacters(const std::string& utf8) {
+    size_t count = 0;
+    for (char byte : utf8) {
+        count += isContinuation(byte) ? 0 : 1;
+    }
+    return count;
+}
+
+// Width of the character at `at`, as the label lays it out: glyph advances add up along a line.
+float advanceOf(SizedFont* font, const std::string& utf8, size_t at) {
+    return font ? static_cast<float>(font->glyph(codePointAt(utf8, at)).advance) : 0;
+}
+
+// From `from`, takes characters of utf8 (backwards down to `limit`, or forwards up to it) while
+// the width stays within room; adds what it took to width and returns where it stopped.
+size_t fitBackward(SizedFont* font, const std::string& utf8, size_t from, size_t limit, float room,
+                   float& width) {
+    while (from > limit) {
+        const size_t previous = previousCharacter(utf8, from);
+        const float advance = advanceOf(font, utf8, previous);
+        if (width + advance > room) {
+            break;
+        }
+        width += advance;
+        from = previous;
+    }
+    return from;
+}
+
+size_t fitForward(SizedFont* font, const std::string& utf8, size_t from, size_t limit, float room,
+                  float& width) {
+    while (from < limit) {
+        const float advance = advanceOf(font, utf8, from);
+        if (width + advance > room) {
+            break;
+        }
+        width += advance;
+        from = nextCharacter(utf8, from);
+    }
+    return from;
 }
 }  // namespace
 
@@ -130,7 +220,10 @@ void EditBox::listenToKeyboardAndMouse() {
 }
 
 void EditBox::setText(const char* text) {
-    _text = text ? text : "";
+    _text = cleanText(text ? text : "");
+    _caret = _text.size();
+    // The old first shown character may fall inside a character of the new text.
+    _scroll = 0;
     refreshLabels();
 }
 
@@ -224,6 +317,11 @@ void EditBox::onTouchEnded(Touch* touch, Event*) {
     if (isTouchInside(touch)) {
         sendActionsForControlEvents(EventType::TOUCH_UP_INSIDE);
         openKeyboard();
+        // While composing, the caret carries the composition: it stays put.
+        if (_editing && _composition.empty()) {
+            placeCaretAt(convertToNodeSpace(touch->getLocation()).x);
+            refreshLabels();
+        }
     } else {
         sendActionsForControlEvents(EventType::TOUCH_UP_OUTSIDE);
     }
@@ -239,7 +337,7 @@ void EditBox::onTextInput(const std::string& text) {
         return;
     }
     _composition.clear();
-    _text += singleLine(text);
+    insertAtCaret(cleanText(text));
     refreshLabels();
 }
 
@@ -247,7 +345,7 @@ void EditBox::onTextEditing(const std::string& composition) {
     if (!_editing) {
         return;
     }
-    _composition = singleLine(composition);
+    _composition = cleanText(composition);
     refreshLabels();
 }
 
@@ -256,12 +354,74 @@ void EditBox::onKeyPressed(EventKeyboard::KeyCode key) {
     if (!_editing || !_composition.empty()) {
         return;
     }
-    if (key == EventKeyboard::KeyCode::KEY_BACKSPACE) {
-        dropLastCharacter(_text);
-        refreshLabels();
-    } else if (key == EventKeyboard::KeyCode::KEY_ENTER) {
-        closeKeyboard();
+    switch (key) {
+        case EventKeyboard::KeyCode::KEY_BACKSPACE:
+            if (_caret > 0) {
+                const size_t previous = previousCharacter(_text, _caret);
+                _text.erase(previous, _caret - previous);
+                _caret = previous;
+            }
+            break;
+        case EventKeyboard::KeyCode::KEY_DELETE:
+            if (_caret < _text.size()) {
+                _text.erase(_caret, nextCharacter(_text, _caret) - _caret);
+            }
+            break;
+        case EventKeyboard::KeyCode::KEY_LEFT_ARROW:
+            if (_caret > 0) {
+                _caret = previousCharacter(_text, _caret);
+            }
+            break;
+        case EventKeyboard::KeyCode::KEY_RIGHT_ARROW:
+            if (_caret < _text.size()) {
+                _caret = nextCharacter(_text, _caret);
+            }
+            break;
+        case EventKeyboard::KeyCode::KEY_HOME:
+            _caret = 0;
+            break;
+        case EventKeyboard::KeyCode::KEY_END:
+            _caret = _text.size();
+            break;
+        case EventKeyboard::KeyCode::KEY_ENTER:
+            closeKeyboard();
+            return;
+        default:
+            return;
     }
+    refreshLabels();
+}
+
+void EditBox::insertAtCaret(const std::string& text) {
+    size_t kept = text.size();
+    if (_maxLength > 0) {
+        const size_t used = countCharacters(_text);
+        const size_t limit = static_cast<size_t>(_maxLength);
+        size_t room = used < limit ? limit - used : 0;
+        kept = 0;
+        for (; room > 0 && kept < text.size(); --room) {
+            kept = nextCharacter(text, kept);
+        }
+    }
+    _text.insert(_caret, text, 0, kept);
+    _caret += kept;
+}
+
+void EditBox::placeCaretAt(float x) {
+    SizedFont* font = labelFont();
+    const float right = _contentSize.width - kTextInset;
+    float left = kTextInset;
+    size_t at = _scroll;
+    // Only over what is shown: a click past the text's end lands after its last shown character.
+    while (at < _text.size()) {
+        const float advance = advanceOf(font, _text, at);
+        if (x < left + advance / 2 || left + advance > right) {
+            break;
+        }
+        left += advance;
+        at = nextCharacter(_text, at);
+    }
+    _caret = at;
 }
 
 void EditBox::onMouseDown(float viewX, float viewY) {
@@ -282,47 +442,54 @@ void EditBox::onExit() {
     Control::onExit();
 }
 
-void EditBox::refreshLabels() {
-    const std::string shown = _text + _composition;
-    _label->setString(tailThatFits(shown));
-    _placeholderLabel->setString(shown.empty() ? _placeholder : std::string());
+SizedFont* EditBox::labelFont() const {
+    const auto size = static_cast<int>(std::lround(_label->getSystemFontSize()));
+    return size > 0 ? FontCache::getInstance()->font(_label->getSystemFontName(), size) : nullptr;
 }
 
-std::string EditBox::tailThatFits(const std::string& text) {
+void EditBox::refreshLabels() {
+    SizedFont* font = labelFont();
     const float room = _contentSize.width - 2 * kTextInset;
-    _label->setString(text);
-    if (_label->getContentSize().width <= room) {
-        return text;
+
+    // The caret shows: what lies between the first shown character and the caret, the
+    // composition included, fits the room.
+    _scroll = std::min(_scroll, _caret);
+    float width = 0;
+    if (fitBackward(font, _composition, _composition.size(), 0, room, width) == 0) {
+        _scroll = fitBackward(font, _text, _caret, _scroll, room, width);
+    } else {
+        _scroll = _caret;
     }
-    std::vector<size_t> starts;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            starts.push_back(i);
+
+    // Then as much as fits after it.
+    width = 0;
+    fitForward(font, _text, _scroll, _caret, room, width);
+    const size_t compositionEnd =
+        fitForward(font, _composition, 0, _composition.size(), room, width);
+    _caretX = width;
+    size_t end = _caret;
+    if (compositionEnd == _composition.size()) {
+        end = fitForward(font, _text, _caret, _text.size(), room, width);
+        if (end == _text.size()) {
+            // Room left at the end: text hidden on the left comes back into view.
+            const float before = width;
+            _scroll = fitBackward(font, _text, _scroll, 0, room, width);
+            _caretX += width - before;
         }
     }
-    // The first character start whose tail fits; the last character shows in any case. Each
-    // probe lays the text out, so search rather than drop one character at a time.
-    size_t low = 1;
-    size_t high = starts.size() - 1;
-    while (low < high) {
-        const size_t middle = (low + high) / 2;
-        _label->setString(text.substr(starts[middle]));
-        if (_label->getContentSize().width <= room) {
-            high = middle;
-        } else {
-            low = middle + 1;
-        }
-    }
-    return text.substr(starts[low]);
+    _label->setString(_text.substr(_scroll, _caret - _scroll) +
+                      _composition.substr(0, compositionEnd) + _text.substr(_caret, end - _caret));
+    _placeholderLabel->setString(_text.empty() && _composition.empty() ? _placeholder
+                                                                       : std::string());
 }
 
 void EditBox::draw(Renderer* renderer, const AffineTransform& nodeToWorld) {
     if (!renderer || !_editing) {
         return;
     }
-    // A steady caret after the text shows which field has the keyboard.
+    // A steady caret shows which field has the keyboard and where typing goes in.
     const float height = _label->getSystemFontSize();
-    const float x = kTextInset + _label->getContentSize().width;
+    const float x = kTextInset + _caretX;
     const float y = _contentSize.height / 2 - height / 2;
     renderer->drawSolidRect(Rect(x, y, kCaretWidth, height), nodeToWorld,
                             Color4B(_label->getDisplayedColor(), _displayedOpacity));

@@ -1,7 +1,8 @@
-// A single-line text field edited in place: a click focuses it, typed and composed text shows
-// in its font (only its end when it is wider than the box), backspace deletes, return or a
-// click elsewhere ends editing. Leaves out the delegate, maximum length, return key types,
-// password masking and cursor movement.
+// A single-line text field edited in place: a click focuses it and places the caret, typed and
+// composed text goes in at the caret, the caret moves by whole characters (left, right, home,
+// end), backspace and delete remove the character before and after it, return or a click
+// elsewhere ends editing. A text wider than the box scrolls so that the caret stays in view.
+// Leaves out the delegate, return key types and password masking.
 #pragma once
 
 #include <string>
@@ -12,6 +13,7 @@
 namespace cocos2d {
 
 class Label;
+class SizedFont;
 
 namespace extension {
 
@@ -27,7 +29,8 @@ public:
                            Scale9Sprite* pressedBackground = nullptr,
                            Scale9Sprite* disabledBackground = nullptr);
 
-    // UTF-8.
+    // UTF-8; any malformed byte becomes U+FFFD and control characters are dropped, here as in
+    // typed text. Taken whole, whatever the maximum length; the caret goes to the end.
     void setText(const char* text);
     const char* getText() const { return _text.c_str(); }
     // Family in UTF-8 or GBK, size in pixels; applies to the text and the placeholder.
@@ -39,6 +42,13 @@ public:
     void setPlaceHolder(const char* text);
     const char* getPlaceHolder() const { return _placeholder.c_str(); }
     void setPlaceholderFontColor(const Color3B& color);
+    // Typed and pasted text stops at this many characters (code points); 0 or less: no limit.
+    // Text already in the field is kept. Default kDefaultMaxLength.
+    void setMaxLength(int maxLength) { _maxLength = maxLength; }
+    int getMaxLength() const { return _maxLength; }
+    // Room for any real name, long family and given names included, yet a paste of a whole
+    // page stays a name.
+    static constexpr int kDefaultMaxLength = 100;
     // Kept for the caller; every mode accepts any text.
     void setInputMode(InputMode mode) { _inputMode = mode; }
     InputMode getInputMode() const { return _inputMode; }
@@ -73,12 +83,23 @@ private:
     void onKeyPressed(EventKeyboard::KeyCode key);
     void onMouseDown(float viewX, float viewY);
     void setImeOpen(bool open);
+    // Inserts at the caret as much of the (clean) text as the maximum length leaves room for.
+    void insertAtCaret(const std::string& text);
+    // Puts the caret on the character boundary nearest to x (the box's own coordinates).
+    void placeCaretAt(float x);
+    // The text label's font at its size; null when none can be opened.
+    SizedFont* labelFont() const;
+    // Scrolls so that the caret shows, fills the box when text is hidden on the left, and
+    // shows the part of the text that fits. Measures only what is shown and the caret's
+    // neighbourhood, so a long text costs no more than a short one.
     void refreshLabels();
-    // The longest end of the text that fits the box's width inside the margins.
-    std::string tailThatFits(const std::string& text);
 
-    std::string _text;
-    std::string _composition;
+    std::string _text;         // always valid UTF-8
+    std::string _composition;  // always valid UTF-8; shown at the caret
+    size_t _caret = 0;         // byte offset into _text, on a character boundary
+    size_t _scroll = 0;        // byte offset of the first character shown
+    float _caretX = 0;         // from the text's left edge
+    int _maxLength = kDefaultMaxLength;
     std::string _placeholder;
     InputMode _inputMode = InputMode::ANY;
     bool _editing = false;

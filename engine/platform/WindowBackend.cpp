@@ -192,6 +192,12 @@ bool toKey(SDL_Keycode sym, EventKeyboard::KeyCode& key) {
         case SDLK_RIGHT:
             key = EventKeyboard::KeyCode::KEY_RIGHT_ARROW;
             return true;
+        case SDLK_HOME:
+            key = EventKeyboard::KeyCode::KEY_HOME;
+            return true;
+        case SDLK_END:
+            key = EventKeyboard::KeyCode::KEY_END;
+            return true;
         default:
             return false;
     }

@@ -94,6 +94,58 @@ TEST_F(NameEntry, ALongNameStaysInsideThePlate) {
     EXPECT_EQ(name.substr(name.size() - shown.size()), shown);
 }
 
+// Mending a typo: the caret keys move over whole characters and typing goes in at the caret.
+TEST_F(NameEntry, TheCaretKeysMendATypoInThePlace) {
+    const std::vector<Typing> cases = {
+        {"text 张三abc\nkey left\nkey left\ntext X\nkey delete", "张三aXc"},
+        {"text 张三\nkey home\ntext 李\nkey end\ntext 丰", "李张三丰"},
+        {"text 韩梅梅\nkey left\nkey backspace", "韩梅"},
+        {"text 李雷\nkey home\nkey delete\nkey right\nkey right\ntext A", "雷A"},
+        {"text Ann\nkey left\nkey left\nkey left\nkey left\ntext J", "JAnn"},
+    };
+    for (const Typing& typing : cases) {
+        enter();
+        const std::string trace = session.run(kClickField + std::string(typing.script) + "\ndump");
+        EXPECT_EQ(session.lastStatus(), 0) << typing.script;
+        EXPECT_TRUE(traceHasInOrder(
+            trace, {std::string(R"(re:    EditBox tag=2 .*text=")") + typing.shown + "\""}))
+            << typing.script << "\n"
+            << trace;
+    }
+}
+
+// Bytes that are not UTF-8 on a text line: each is kept as a replacement character.
+TEST_F(NameEntry, MalformedTypedBytesShowAsReplacementCharacters) {
+    const std::vector<Typing> cases = {
+        {"text \x80\x80\x80", "\uFFFD\uFFFD\uFFFD"},
+        {"text 王\xC0\xAF", "王\uFFFD\uFFFD"},
+        {"text \xED\xA0\x80\nkey backspace", "\uFFFD\uFFFD"},
+    };
+    for (const Typing& typing : cases) {
+        enter();
+        const std::string trace = session.run(kClickField + std::string(typing.script) + "\ndump");
+        EXPECT_TRUE(traceHasInOrder(
+            trace, {std::string(R"(re:    EditBox tag=2 .*text=")") + typing.shown + "\"",
+                    std::string(R"(re:      Label .*text=")") + typing.shown + "\".*"}))
+            << trace;
+    }
+}
+
+// A whole page pasted at once: the field keeps a name's worth and the screen goes on.
+TEST_F(NameEntry, APastedPageKeepsItsFirstHundredCharacters) {
+    enter();
+    std::string page;
+    for (int i = 0; i < 200000; ++i) {
+        page += "长";
+    }
+    std::string kept;
+    for (int i = 0; i < 100; ++i) {
+        kept += "长";
+    }
+    const std::string trace = session.run(kClickField + ("text " + page) + "\nframes 2\ndump");
+    EXPECT_TRUE(traceHasInOrder(trace, {"re:    EditBox tag=2 .*text=\"" + kept + "\""}));
+}
+
 // The name typed first, if any: it changes nothing of what follows.
 TEST_F(NameEntry, AnyNameOrNoneLeadsToTheNarrationOneSecondAfterTheFirstPress) {
     for (const char* typed : {"", "text 李雷\n", "text Ann\n"}) {

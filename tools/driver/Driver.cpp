@@ -92,6 +92,8 @@ bool parseKey(const std::string& name, EventKeyboard::KeyCode& key) {
         {"delete", EventKeyboard::KeyCode::KEY_DELETE},
         {"left", EventKeyboard::KeyCode::KEY_LEFT_ARROW},
         {"right", EventKeyboard::KeyCode::KEY_RIGHT_ARROW},
+        {"home", EventKeyboard::KeyCode::KEY_HOME},
+        {"end", EventKeyboard::KeyCode::KEY_END},
     };
     for (const auto& entry : kKeys) {
         if (name == entry.name) {
@@ -191,7 +193,7 @@ Driver::Outcome Driver::execute(const std::string& command, const std::vector<st
     } else if (command == "key") {
         EventKeyboard::KeyCode key;
         if (args.size() != 1 || !parseKey(args[0], key)) {
-            return bad("expects backspace, return, escape, delete, left or right");
+            return bad("expects backspace, return, escape, delete, left, right, home or end");
         }
         _view->handleKey(key, true);
         _view->handleKey(key, false);
