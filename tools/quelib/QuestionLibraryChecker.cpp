@@ -8,7 +8,8 @@
 #include <utility>
 
 #include "platform/Device.h"
-#include "tools/quelib/GbkCodec.h"
+#include "platform/GbkCodec.h"
+#include "tools/quelib/LineNumber.h"
 
 namespace quelib {
 
@@ -104,12 +105,15 @@ private:
 
     // The text as UTF-8, or false (reported) when it is empty, padded or not GBK.
     bool readable(const std::string& gbk, const std::string& what, std::string& utf8) {
-        size_t offset = 0;
-        if (!GbkCodec::gbkToUtf8(gbk, utf8, offset)) {
+        const cocos2d::GbkCodec::Result converted =
+            cocos2d::GbkCodec::toUtf8(gbk, cocos2d::GbkCodec::Policy::Strict);
+        if (!converted.ok) {
             _badGbk = true;
-            report(what + " is not valid GBK (byte " + std::to_string(offset + 1) + ")");
+            report(what + " is not valid GBK (byte " + std::to_string(converted.badOffset + 1) +
+                   ")");
             return false;
         }
+        utf8 = converted.text;
         if (gbk.empty()) {
             report(what + " is empty");
             return false;
@@ -284,10 +288,10 @@ std::vector<Problem> QuestionLibraryChecker::check(const std::string& bytes) con
         question.run();
         badGbk = badGbk || question.foundBadGbk();
     }
-    std::string utf8;
-    size_t offset = 0;
-    if (!badGbk && !GbkCodec::gbkToUtf8(bytes, utf8, offset)) {
-        fileProblem("line " + std::to_string(GbkCodec::lineOf(bytes, offset)) +
+    const cocos2d::GbkCodec::Result whole =
+        cocos2d::GbkCodec::toUtf8(bytes, cocos2d::GbkCodec::Policy::Strict);
+    if (!badGbk && !whole.ok) {
+        fileProblem("line " + std::to_string(lineOf(bytes, whole.badOffset)) +
                     ": bytes that are not valid GBK");
     }
     return problems;

@@ -4,8 +4,9 @@
 
 #include <cstdio>
 
+#include "platform/GbkCodec.h"
 #include "platform/TextEncoding.h"
-#include "tools/quelib/GbkCodec.h"
+#include "tools/quelib/LineNumber.h"
 
 namespace quelib {
 
@@ -21,7 +22,7 @@ bool wellFormed(const std::string& xml, std::string& error) {
 }
 
 std::string lineLabel(const std::string& text, size_t offset) {
-    return "line " + std::to_string(GbkCodec::lineOf(text, offset)) + ": ";
+    return "line " + std::to_string(lineOf(text, offset)) + ": ";
 }
 
 }  // namespace
@@ -59,8 +60,9 @@ bool QuestionLibraryConverter::toGbk(const std::string& utf8Source, std::string&
         return false;
     }
     const std::string declared = withEncoding(source, "GBK");
-    size_t offset = 0;
-    if (!GbkCodec::utf8ToGbk(declared, gbk, offset)) {
+    const cocos2d::GbkCodec::Result encoded = cocos2d::GbkCodec::fromUtf8(declared);
+    if (!encoded.ok) {
+        const size_t offset = encoded.badOffset;
         if (!cocos2d::TextEncoding::isValidUtf8(declared)) {
             error = lineLabel(declared, offset) + "the source is not valid UTF-8";
         } else {
@@ -77,8 +79,9 @@ bool QuestionLibraryConverter::toGbk(const std::string& utf8Source, std::string&
         }
         return false;
     }
-    std::string back;
-    if (!GbkCodec::gbkToUtf8(gbk, back, offset) || back != declared) {
+    gbk = encoded.text;
+    const std::string back = cocos2d::GbkCodec::toUtf8(gbk, cocos2d::GbkCodec::Policy::Strict).text;
+    if (back != declared) {
         size_t differs = 0;
         while (differs < back.size() && differs < declared.size() &&
                back[differs] == declared[differs]) {
@@ -92,11 +95,13 @@ bool QuestionLibraryConverter::toGbk(const std::string& utf8Source, std::string&
 
 bool QuestionLibraryConverter::toUtf8(const std::string& gbk, std::string& utf8Source,
                                       std::string& error) {
-    size_t offset = 0;
-    if (!GbkCodec::gbkToUtf8(gbk, utf8Source, offset)) {
-        error = lineLabel(gbk, offset) + "bytes that are not valid GBK";
+    const cocos2d::GbkCodec::Result decoded =
+        cocos2d::GbkCodec::toUtf8(gbk, cocos2d::GbkCodec::Policy::Strict);
+    if (!decoded.ok) {
+        error = lineLabel(gbk, decoded.badOffset) + "bytes that are not valid GBK";
         return false;
     }
+    utf8Source = decoded.text;
     utf8Source = withEncoding(utf8Source, "UTF-8");
     return wellFormed(utf8Source, error);
 }
