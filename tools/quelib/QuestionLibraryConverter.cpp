@@ -7,6 +7,7 @@
 #include "platform/GbkCodec.h"
 #include "platform/TextEncoding.h"
 #include "tools/quelib/LineNumber.h"
+#include "tools/quelib/XmlDeclaration.h"
 
 namespace quelib {
 
@@ -25,30 +26,20 @@ std::string lineLabel(const std::string& text, size_t offset) {
     return "line " + std::to_string(lineOf(text, offset)) + ": ";
 }
 
-}  // namespace
-
-std::string QuestionLibraryConverter::withEncoding(const std::string& xml,
-                                                   const std::string& encoding) {
-    const std::string attribute = "encoding=\"" + encoding + "\"";
-    const size_t close = xml.rfind("?>", xml.find('<', 1));
-    if (xml.compare(0, 5, "<?xml") != 0 || close == std::string::npos) {
-        return "<?xml version=\"1.0\" " + attribute + "?>\n" + xml;
+// The text with its declaration naming the encoding; false when the declaration breaks the
+// rules, which would leave the encoding it names in doubt.
+bool declaring(const std::string& xml, const std::string& encoding, std::string& declared,
+               std::string& error) {
+    XmlDeclaration declaration;
+    if (!declaration.read(xml, error)) {
+        error = lineLabel(xml, 0) + error;
+        return false;
     }
-    const std::string declaration = xml.substr(0, close);
-    const size_t key = declaration.find("encoding=");
-    if (key == std::string::npos || key + 9 >= declaration.size()) {
-        size_t end = close;
-        while (end > 0 && xml[end - 1] == ' ') {
-            --end;
-        }
-        return xml.substr(0, end) + " " + attribute + xml.substr(close);
-    }
-    const size_t valueEnd = declaration.find(declaration[key + 9], key + 10);
-    if (valueEnd == std::string::npos) {
-        return xml;
-    }
-    return xml.substr(0, key) + attribute + xml.substr(valueEnd + 1);
+    declared = declaration.withEncoding(xml, encoding);
+    return true;
 }
+
+}  // namespace
 
 bool QuestionLibraryConverter::toGbk(const std::string& utf8Source, std::string& gbk,
                                      std::string& error) {
@@ -59,7 +50,10 @@ bool QuestionLibraryConverter::toGbk(const std::string& utf8Source, std::string&
     if (!wellFormed(source, error)) {
         return false;
     }
-    const std::string declared = withEncoding(source, "GBK");
+    std::string declared;
+    if (!declaring(source, "GBK", declared, error)) {
+        return false;
+    }
     const cocos2d::GbkCodec::Result encoded = cocos2d::GbkCodec::fromUtf8(declared);
     if (!encoded.ok) {
         const size_t offset = encoded.badOffset;
@@ -101,9 +95,7 @@ bool QuestionLibraryConverter::toUtf8(const std::string& gbk, std::string& utf8S
         error = lineLabel(gbk, decoded.badOffset) + "bytes that are not valid GBK";
         return false;
     }
-    utf8Source = decoded.text;
-    utf8Source = withEncoding(utf8Source, "UTF-8");
-    return wellFormed(utf8Source, error);
+    return declaring(decoded.text, "UTF-8", utf8Source, error) && wellFormed(utf8Source, error);
 }
 
 }  // namespace quelib
