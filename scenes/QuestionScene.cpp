@@ -3,6 +3,7 @@
 #include "SimpleAudioEngine.h"
 #include "scenes/LeavingScreen.h"
 #include "scenes/MainScene.h"
+#include "scenes/QuizLayout.h"
 #include "state/GameState.h"
 #include "state/NumberFormat.h"
 #include "state/QuestionDraw.h"
@@ -11,16 +12,10 @@
 
 USING_NS_CC;
 using CocosDenshion::SimpleAudioEngine;
+using namespace QuizLayout;
 
 namespace {
 
-constexpr float kPictureScale = 1.3f;
-constexpr float kQuestionFontSize = 30;
-constexpr float kQuestionBoxHeight = 130;
-const Vec2 kQuestionPosition(70, 422);
-constexpr float kFirstOptionY = 422;
-constexpr float kOptionSpacing = 55;
-constexpr float kExitOffsetY = -250;
 const Color3B kInk(0, 0, 0);
 
 // What an answer does, right or wrong.
@@ -131,11 +126,11 @@ bool QuestionScene::init() {
     }
 
     Label* question = Label::createWithSystemFont(
-        ansiToUtf8(questionText), "楷体", kQuestionFontSize,
-        Size(static_cast<float>(visible.width * 0.6), kQuestionBoxHeight), TextHAlignment::LEFT,
-        TextVAlignment::TOP);
+        ansiToUtf8(questionText), kQuestionFont, kQuestionFontSize,
+        Size(static_cast<float>(visible.width * kQuestionBoxWidthShare), kQuestionBoxHeight),
+        TextHAlignment::LEFT, TextVAlignment::TOP);
     question->setAnchorPoint(Vec2(0, 0));
-    question->setPosition(kQuestionPosition);
+    question->setPosition(kQuestionX, kQuestionY);
     question->setColor(kInk);
     addChild(question);
 

@@ -60,6 +60,7 @@
 #include "platform/Application.h"
 #include "platform/ApplicationProtocol.h"
 #include "platform/FileUtils.h"
+#include "platform/GbkCodec.h"
 #include "platform/GLView.h"
 #include "renderer/Renderer.h"
 #include "renderer/Texture2D.h"

@@ -1,12 +1,6 @@
 #include "platform/TextEncoding.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <iconv.h>
-#endif
-
-#include <vector>
+#include "platform/GbkCodec.h"
 
 namespace cocos2d {
 
@@ -67,54 +61,13 @@ bool TextEncoding::isValidUtf8(const std::string& text) {
     return true;
 }
 
-#ifdef _WIN32
-
 std::string TextEncoding::toUtf8(const std::string& utf8OrGbk) {
     if (isValidUtf8(utf8OrGbk)) {
         return utf8OrGbk;
     }
-    constexpr UINT kGbkCodePage = 936;
-    const int inLength = static_cast<int>(utf8OrGbk.size());
-    const int wideLength = MultiByteToWideChar(kGbkCodePage, MB_ERR_INVALID_CHARS, utf8OrGbk.data(),
-                                               inLength, nullptr, 0);
-    if (wideLength <= 0) {
-        return utf8OrGbk;
-    }
-    std::vector<wchar_t> wide(static_cast<size_t>(wideLength));
-    MultiByteToWideChar(kGbkCodePage, MB_ERR_INVALID_CHARS, utf8OrGbk.data(), inLength, wide.data(),
-                        wideLength);
-    const int outLength =
-        WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<size_t>(outLength), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, &out[0], outLength, nullptr, nullptr);
-    return out;
+    GbkCodec::Result gbk = GbkCodec::toUtf8(utf8OrGbk, GbkCodec::Policy::Strict);
+    return gbk.ok ? gbk.text : utf8OrGbk;
 }
-
-#else
-
-std::string TextEncoding::toUtf8(const std::string& utf8OrGbk) {
-    if (isValidUtf8(utf8OrGbk)) {
-        return utf8OrGbk;
-    }
-    iconv_t converter = iconv_open("UTF-8", "GBK");
-    if (converter == reinterpret_cast<iconv_t>(-1)) {
-        return utf8OrGbk;
-    }
-    std::vector<char> in(utf8OrGbk.begin(), utf8OrGbk.end());
-    std::vector<char> out(in.size() * 2 + 4);
-    char* inPtr = in.data();
-    size_t inLeft = in.size();
-    char* outPtr = out.data();
-    size_t outLeft = out.size();
-    const size_t status = iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft);
-    iconv_close(converter);
-    if (status == static_cast<size_t>(-1)) {
-        return utf8OrGbk;
-    }
-    return std::string(out.data(), out.size() - outLeft);
-}
-
-#endif
 
 std::u32string TextEncoding::decodeUtf8(const std::string& text) {
     std::u32string result;

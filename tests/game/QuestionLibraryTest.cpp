@@ -1,8 +1,11 @@
 #include "state/QuestionLibrary.h"
+#include "state/QuestionLibraryReader.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -45,6 +48,7 @@ struct LibraryCase {
     const char* name;
     const char* fixture;  // nullptr: no library file at all
     bool logsOpenFail;
+    LibraryStop stop;
     std::vector<Question> questions;
 };
 
@@ -53,44 +57,72 @@ void PrintTo(const LibraryCase& c, std::ostream* out) {
 }
 
 const LibraryCase kCases[] = {
-    {"TwoQuestions", "two-questions.que", false, {kLamp, kDoor}},
-    {"QNumAbsent", "qnum-absent.que", false, {}},
-    {"QNumZero", "qnum-zero.que", false, {}},
-    {"QNumNegative", "qnum-negative.que", false, {}},
-    {"QNumBelowElementCount", "qnum-below-count.que", false, {kLamp}},
-    {"OtherElementNamesAndComments", "other-names-and-comments.que", false, {kLamp, kDoor}},
+    {"TwoQuestions", "two-questions.que", false, LibraryStop::End, {kLamp, kDoor}},
+    {"QNumAbsent", "qnum-absent.que", false, LibraryStop::End, {}},
+    {"QNumZero", "qnum-zero.que", false, LibraryStop::End, {}},
+    {"QNumNegative", "qnum-negative.que", false, LibraryStop::End, {}},
+    {"QNumBelowElementCount", "qnum-below-count.que", false, LibraryStop::End, {kLamp}},
+    {"OtherElementNamesAndComments",
+     "other-names-and-comments.que",
+     false,
+     LibraryStop::End,
+     {kLamp, kDoor}},
     {"IntegerAttributesAreDecimalPrefixes",
      "integer-attributes.que",
      false,
+     LibraryStop::End,
      {{-5, "q-lamp.png", "Which lamp is lit?", {"red", "green"}, 0},
       {INT32_MAX, "q-door.png", "Tag too large", {}, INT32_MIN}}},
-    {"NumAbsent", "num-absent.que", false, {{4, "q-lamp.png", "No options?", {}, 0}}},
+    {"NumAbsent",
+     "num-absent.que",
+     false,
+     LibraryStop::End,
+     {{4, "q-lamp.png", "No options?", {}, 0}}},
     {"BingoOutOfRange",
      "bingo-out-of-range.que",
      false,
+     LibraryStop::End,
      {{5, "q-lamp.png", "None is right", {"red", "green"}, 2}}},
-    {"TagAbsent", "tag-absent.que", false, {{0, "q-lamp.png", "No tag", {"only"}, 0}}},
+    {"TagAbsent",
+     "tag-absent.que",
+     false,
+     LibraryStop::End,
+     {{0, "q-lamp.png", "No tag", {"only"}, 0}}},
     {"WhiteSpaceKept",
      "white-space-kept.que",
      false,
+     LibraryStop::End,
      {{6, "\nq-lamp.png", " spaced text ", {"red", ""}, 1}}},
     {"GbkBytesKept",
      "gbk-bytes-kept.que",
      false,
+     LibraryStop::End,
      {{7,
        "q-lamp.png",
        "\xC4\xC4\xD5\xB5\xB5\xC6\xC1\xC1\xD7\xC5\xA3\xBF",
        {"\xBA\xEC", "\xBF\xAA\xCA\xBC"},
        0}}},
-    {"Utf8ByteOrderMark", "utf8-bom.que", false, {kLamp, kDoor}},
-    {"FewerQuestionsThanQNum", "fewer-questions-than-qnum.que", false, {kLamp, kDoor}},
-    {"QuestionWithoutChildren", "question-without-children.que", false, {kLamp}},
-    {"QuestionWithoutOptionsElement", "question-missing-options.que", false, {kLamp}},
-    {"FewerOptionsThanNum", "fewer-options-than-num.que", false, {kLamp}},
-    {"MissingFile", nullptr, true, {}},
-    {"EmptyFile", "empty.que", true, {}},
-    {"MalformedFile", "malformed.que", true, {}},
-    {"NoElement", "no-element.que", true, {}},
+    {"Utf8ByteOrderMark", "utf8-bom.que", false, LibraryStop::End, {kLamp, kDoor}},
+    {"FewerQuestionsThanQNum",
+     "fewer-questions-than-qnum.que",
+     false,
+     LibraryStop::NoQuestion,
+     {kLamp, kDoor}},
+    {"QuestionWithoutChildren",
+     "question-without-children.que",
+     false,
+     LibraryStop::NoPicture,
+     {kLamp}},
+    {"QuestionWithoutOptionsElement",
+     "question-missing-options.que",
+     false,
+     LibraryStop::NoOptions,
+     {kLamp}},
+    {"FewerOptionsThanNum", "fewer-options-than-num.que", false, LibraryStop::NoOption, {kLamp}},
+    {"MissingFile", nullptr, true, LibraryStop::NotXml, {}},
+    {"EmptyFile", "empty.que", true, LibraryStop::NotXml, {}},
+    {"MalformedFile", "malformed.que", true, LibraryStop::NotXml, {}},
+    {"NoElement", "no-element.que", true, LibraryStop::NoElement, {}},
 };
 
 // Puts the fixture as "QuestionLib.que" into a fresh folder, makes that folder the current
@@ -146,6 +178,13 @@ TEST_P(QuestionLibraryTest, LoadsWhatTheFileHolds) {
         c.logsOpenFail ? std::vector<std::string>{"QuestionLib.que open fail"}
                        : std::vector<std::string>{};
     EXPECT_EQ(logLines_, expectedLog);
+}
+
+TEST_P(QuestionLibraryTest, SaysWhereReadingStopped) {
+    std::ifstream file("QuestionLib.que", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)),
+                            std::istreambuf_iterator<char>());
+    EXPECT_EQ(parseQuestionLibrary(bytes).stop, GetParam().stop);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, QuestionLibraryTest, ::testing::ValuesIn(kCases),

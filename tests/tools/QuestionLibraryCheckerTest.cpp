@@ -3,6 +3,8 @@
 // where the game's font aliases are, so texts are measured with the game's own fonts.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,21 @@ struct Case {
     std::vector<Expected> problems;
 };
 
+void expectProblems(const std::vector<Problem>& problems, const std::vector<Expected>& expected) {
+    ASSERT_EQ(problems.size(), expected.size()) << [&] {
+        std::string all;
+        for (const Problem& p : problems) {
+            all += "\n  " + p.describe();
+        }
+        return all;
+    }();
+    for (size_t i = 0; i < problems.size(); ++i) {
+        EXPECT_EQ(problems[i].question, expected[i].question) << problems[i].describe();
+        EXPECT_NE(problems[i].reason.find(expected[i].words), std::string::npos)
+            << problems[i].describe();
+    }
+}
+
 }  // namespace
 
 TEST(QuestionLibraryChecker, ReportsEachFaultUnderItsQuestion) {
@@ -123,11 +140,37 @@ TEST(QuestionLibraryChecker, ReportsEachFaultUnderItsQuestion) {
           {1, "option 2 is empty"},
           {1, "option 3 reads the same as option 1"},
           {1, "option 4 holds a line break"}}},
+        {"num past the 32-bit range, which the game holds to its limit",
+         toGbk(library("2", question("1", "Question-1.png", "问", "num=\"4294967298\" bingo=\"0\"",
+                                     {"甲", "乙"}) +
+                                sound("2"))),
+         {{1,
+           "num is 2147483647 (the game holds numbers to 32 bits) but there are 2 options: the "
+           "game stops reading here and loses this question and the 1 after it"}}},
+        {"num below the 32-bit range",
+         toGbk(library("1", question("1", "Question-1.png", "问", "num=\"-4294967294\" bingo=\"0\"",
+                                     {"甲", "乙"}))),
+         {{1, "num is -2147483648 (the game holds numbers to 32 bits) but there are 2 options"},
+          {1, "offers 0 options"},
+          {1, "bingo 0, is not among its 0 options"}}},
+        {"bingo past the 32-bit range",
+         toGbk(library("1", question("1", "Question-1.png", "问", "num=\"2\" bingo=\"4294967296\"",
+                                     {"甲", "乙"}))),
+         {{1, "bingo 2147483647 (the game holds numbers to 32 bits), is not among its 2 options"}}},
         {"fewer than three parts",
          toGbk(library("1",
                        "<Question Tag=\"1\"><Picture>Question-1.png</Picture><Text>问</Text>"
                        "</Question>")),
          {{1, "has 2 of the three elements"}}},
+        {"fewer than three parts before another question",
+         toGbk(library("3", "<Question Tag=\"1\"><Picture>Question-1.png</Picture></Question>" +
+                                sound("2") + sound("3"))),
+         {{1,
+           "has 1 of the three elements it needs (picture, question, options): the game stops "
+           "reading here and loses this question and the 2 after it"}}},
+        {"an encoding not in quotes",
+         replaced(toGbk(library("1", sound("1"))), "encoding=\"GBK\"", "encoding=GBK"),
+         {{0, "the XML declaration is malformed: the value of encoding is not in quotes"}}},
         {"declared as UTF-8",
          library("1", question("1", "Question-1.png", "Q?", "num=\"2\" bingo=\"0\"", {"a", "b"})),
          {{0, "names the encoding UTF-8"}}},
@@ -146,19 +189,31 @@ TEST(QuestionLibraryChecker, ReportsEachFaultUnderItsQuestion) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<Problem> problems = check(c.gbk);
-        ASSERT_EQ(problems.size(), c.problems.size()) << [&] {
-            std::string all;
-            for (const Problem& p : problems) {
-                all += "\n  " + p.describe();
-            }
-            return all;
-        }();
-        for (size_t i = 0; i < problems.size(); ++i) {
-            EXPECT_EQ(problems[i].question, c.problems[i].question) << problems[i].describe();
-            EXPECT_NE(problems[i].reason.find(c.problems[i].words), std::string::npos)
-                << problems[i].describe();
-        }
+        expectProblems(check(c.gbk), c.problems);
+    }
+}
+
+// The shipped library with one answer changed: the check must see what the game would make of it.
+TEST(QuestionLibraryChecker, RejectsTheShippedLibraryWithAnAnswerOutOfReach) {
+    std::ifstream file(std::string(GASROOM_SOURCE_RESOURCES) + "/QuestionLib.que",
+                       std::ios::binary);
+    const std::string shipped((std::istreambuf_iterator<char>(file)),
+                              std::istreambuf_iterator<char>());
+    ASSERT_NE(shipped.find("bingo=\"2\""), std::string::npos);
+    const Case cases[] = {
+        {"as shipped", shipped, {}},
+        {"bingo past the 32-bit range",
+         replaced(shipped, "bingo=\"2\"", "bingo=\"4294967296\""),
+         {{2, "bingo 2147483647 (the game holds numbers to 32 bits), is not among its 4 options"}}},
+        {"bingo of -1",
+         replaced(shipped, "bingo=\"2\"", "bingo=\"-1\""),
+         {{2, "bingo -1, is not among its 4 options"}}},
+    };
+    const QuestionLibraryChecker checker(
+        {"Question-1.png", "Question-2.png", "Question-3.png", "Question-4.png"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectProblems(checker.check(c.gbk), c.problems);
     }
 }
 

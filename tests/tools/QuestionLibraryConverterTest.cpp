@@ -35,6 +35,8 @@ TEST(QuestionLibraryConverter, RefusesWhatCannotMakeTheTripAndSaysWhere) {
         {"bytes that are not UTF-8", head + "<T>\xC3\x28</T>\n</L>",
          "line 3: the source is not valid UTF-8"},
         {"malformed XML", head + "<T>\n</L>", "not well-formed XML"},
+        {"a declaration cut short by a version holding \"?>\"", "<?xml version=\"1.0?>\"?>\n<L/>",
+         "line 1: the XML declaration is malformed: the value of version has no closing quote"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -43,26 +45,17 @@ TEST(QuestionLibraryConverter, RefusesWhatCannotMakeTheTripAndSaysWhere) {
         EXPECT_FALSE(QuestionLibraryConverter::toGbk(c.source, gbk, error));
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
     }
-    std::string utf8;
-    std::string error;
-    EXPECT_FALSE(QuestionLibraryConverter::toUtf8("<L>\n<T>\x81\x20</T></L>", utf8, error));
-    EXPECT_EQ(error, "line 2: bytes that are not valid GBK");
-}
-
-TEST(QuestionLibraryConverter, DeclarationNamesTheEncoding) {
-    struct Case {
-        const char* xml;
-        const char* declared;
+    const Case back[] = {
+        {"bytes that are not GBK", "<L>\n<T>\x81\x20</T></L>",
+         "line 2: bytes that are not valid GBK"},
+        {"an encoding not in quotes", "<?xml version=\"1.0\" encoding=\xA1\xA1\"GBK\"?>\n<L/>",
+         "line 1: the XML declaration is malformed: the value of encoding is not in quotes"},
     };
-    const Case cases[] = {
-        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><L/>",
-         "<?xml version=\"1.0\" encoding=\"GBK\"?><L/>"},
-        {"<?xml version='1.0' encoding='utf-8' standalone='yes'?><L/>",
-         "<?xml version='1.0' encoding=\"GBK\" standalone='yes'?><L/>"},
-        {"<?xml version=\"1.0\" ?><L/>", "<?xml version=\"1.0\" encoding=\"GBK\"?><L/>"},
-        {"<L/>", "<?xml version=\"1.0\" encoding=\"GBK\"?>\n<L/>"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(QuestionLibraryConverter::withEncoding(c.xml, "GBK"), c.declared);
+    for (const Case& c : back) {
+        SCOPED_TRACE(c.name);
+        std::string utf8 = "left alone";
+        std::string error;
+        EXPECT_FALSE(QuestionLibraryConverter::toUtf8(c.source, utf8, error));
+        EXPECT_EQ(error, c.error);
     }
 }

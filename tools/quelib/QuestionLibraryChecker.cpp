@@ -1,51 +1,33 @@
 #include "tools/quelib/QuestionLibraryChecker.h"
 
-#include <tinyxml2.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
+#include <cstdint>
 #include <utility>
 
 #include "platform/Device.h"
-#include "tools/quelib/GbkCodec.h"
+#include "platform/GbkCodec.h"
+#include "scenes/QuizLayout.h"
+#include "state/QuestionLibraryReader.h"
+#include "tools/quelib/LineNumber.h"
+#include "tools/quelib/XmlDeclaration.h"
 
 namespace quelib {
 
 namespace {
 
-// Where the quiz puts its texts on the 480 x 640 screen: the question wraps in a box 0.6 of the
-// width across and 130 high, in "楷体" at 30; the options stand one line each, centred, in the
-// default menu font ("Marker Felt") at the 24 the room sets; five fit above the exit.
-constexpr int kScreenWidth = 480;
-constexpr int kQuestionBoxWidth = kScreenWidth * 6 / 10;
-constexpr int kQuestionBoxHeight = 130;
-constexpr int kQuestionFontSize = 30;
-constexpr const char* kQuestionFont = "楷体";
-constexpr int kOptionFontSize = 24;
-constexpr const char* kOptionFont = "Marker Felt";
-constexpr int kMinOptions = 2;
-constexpr int kMaxOptions = 5;
+using namespace QuizLayout;
 
-// An integer attribute as the game reads it: leading white space, a sign, digits; what follows
-// the digits is ignored. False when absent or not starting with a number.
-bool readInt(const tinyxml2::XMLElement* element, const char* name, int& value) {
-    const char* text = element->Attribute(name);
-    if (text == nullptr) {
-        return false;
-    }
-    char* end = nullptr;
-    const long parsed = std::strtol(text, &end, 10);
-    if (end == text) {
-        return false;
-    }
-    value = static_cast<int>(parsed);
-    return true;
-}
+// The quiz's sizes in whole pixels, as the engine measures text.
+constexpr int kQuestionBoxWidth = static_cast<int>(kScreenWidth * kQuestionBoxWidthShare);
+constexpr int kQuestionBoxPixels = static_cast<int>(kQuestionBoxHeight);
+constexpr int kQuestionPixels = static_cast<int>(kQuestionFontSize);
+constexpr int kOptionPixels = static_cast<int>(kOptionFontSize);
 
-std::string textOf(const tinyxml2::XMLElement* element) {
-    const tinyxml2::XMLNode* first = element->FirstChild();
-    return first != nullptr && first->ToText() != nullptr ? first->Value() : "";
+// A number as the game reads it, and a word when the game held it to the 32-bit range.
+std::string numberRead(int32_t value) {
+    const bool atLimit = value == INT32_MAX || value == INT32_MIN;
+    return std::to_string(value) + (atLimit ? " (the game holds numbers to 32 bits)" : "");
 }
 
 bool hasOuterSpace(const std::string& text) {
@@ -63,53 +45,39 @@ bool measure(const std::string& utf8, const char* font, int size, int boxWidth,
     return cocos2d::Device::getTextureDataForText(utf8, definition, image);
 }
 
-std::vector<const tinyxml2::XMLElement*> childElements(const tinyxml2::XMLElement* parent) {
-    std::vector<const tinyxml2::XMLElement*> children;
-    for (const auto* child = parent->FirstChildElement(); child != nullptr;
-         child = child->NextSiblingElement()) {
-        children.push_back(child);
-    }
-    return children;
-}
-
 // The checks of one question, collected under its position and tag.
 class QuestionCheck {
 public:
-    QuestionCheck(int position, const tinyxml2::XMLElement* question,
-                  const std::set<std::string>& frames, std::vector<Problem>& problems)
+    QuestionCheck(int position, const ReadQuestion& question, const std::set<std::string>& frames,
+                  std::vector<Problem>& problems)
         : _question(question), _frames(frames), _problems(problems) {
         _position = position;
-        const char* tag = question->Attribute("Tag");
-        _tag = tag != nullptr ? tag : "";
     }
 
     void run() {
-        const std::vector<const tinyxml2::XMLElement*> parts = childElements(_question);
-        if (parts.size() < 3) {
-            report("has " + std::to_string(parts.size()) +
-                   " of the three elements it needs (picture, question, options)");
-            return;
-        }
-        checkPicture(textOf(parts[0]));
-        checkQuestionText(textOf(parts[1]));
-        checkOptions(parts[2]);
+        checkPicture(_question.entry->imageName);
+        checkQuestionText(_question.entry->text);
+        checkOptions();
     }
 
     bool foundBadGbk() const { return _badGbk; }
 
 private:
     void report(std::string reason) {
-        _problems.push_back(Problem{_position, _tag, std::move(reason)});
+        _problems.push_back(Problem{_position, _question.tag, std::move(reason)});
     }
 
     // The text as UTF-8, or false (reported) when it is empty, padded or not GBK.
     bool readable(const std::string& gbk, const std::string& what, std::string& utf8) {
-        size_t offset = 0;
-        if (!GbkCodec::gbkToUtf8(gbk, utf8, offset)) {
+        const cocos2d::GbkCodec::Result converted =
+            cocos2d::GbkCodec::toUtf8(gbk, cocos2d::GbkCodec::Policy::Strict);
+        if (!converted.ok) {
             _badGbk = true;
-            report(what + " is not valid GBK (byte " + std::to_string(offset + 1) + ")");
+            report(what + " is not valid GBK (byte " + std::to_string(converted.badOffset + 1) +
+                   ")");
             return false;
         }
+        utf8 = converted.text;
         if (gbk.empty()) {
             report(what + " is empty");
             return false;
@@ -134,42 +102,42 @@ private:
             return;
         }
         cocos2d::TextImage image;
-        if (!measure(utf8, kQuestionFont, kQuestionFontSize, kQuestionBoxWidth, image)) {
+        if (!measure(utf8, kQuestionFont, kQuestionPixels, kQuestionBoxWidth, image)) {
             report(std::string("the question cannot be measured: no face for ") + kQuestionFont);
-        } else if (image.height > kQuestionBoxHeight) {
+        } else if (image.height > kQuestionBoxPixels) {
             report("the question needs " + std::to_string(image.height) + " px in its " +
-                   std::to_string(kQuestionBoxWidth) + " x " + std::to_string(kQuestionBoxHeight) +
-                   " box at " + std::to_string(kQuestionFontSize) +
+                   std::to_string(kQuestionBoxWidth) + " x " + std::to_string(kQuestionBoxPixels) +
+                   " box at " + std::to_string(kQuestionPixels) +
                    " px: its last lines would be cut off");
         }
     }
 
-    void checkOptions(const tinyxml2::XMLElement* options) {
-        const std::vector<const tinyxml2::XMLElement*> items = childElements(options);
-        const int present = static_cast<int>(items.size());
-        int declared = 0;
-        if (!readInt(options, "num", declared)) {
+    void checkOptions() {
+        const QuizEntry& entry = *_question.entry;
+        const int present = _question.optionElements;
+        if (!_question.optionCount.has_value()) {
             report("the options have no num: the quiz shows none of them");
-        } else if (declared != present) {
-            report("num is " + std::to_string(declared) + " but there are " +
+        } else if (*_question.optionCount != present) {
+            report("num is " + numberRead(*_question.optionCount) + " but there are " +
                    std::to_string(present) + " options");
         }
-        const int shown = std::max(0, std::min(declared, present));
+        const int shown = static_cast<int>(entry.options.size());
         if (shown < kMinOptions || shown > kMaxOptions) {
             report("offers " + std::to_string(shown) + " options; a question needs " +
                    std::to_string(kMinOptions) + " to " + std::to_string(kMaxOptions));
         }
-        int answer = 0;
-        if (!readInt(options, "bingo", answer)) {
+        if (!_question.hasAnswer) {
             report("the options have no bingo (the index of the right one)");
-        } else if (answer < 0 || answer >= shown) {
-            report("the right answer, bingo " + std::to_string(answer) + ", is not among its " +
-                   std::to_string(shown) + " options (0 to " + std::to_string(shown - 1) + ")");
+        } else if (entry.answer < 0 || entry.answer >= shown) {
+            const std::string range =
+                shown > 0 ? " (0 to " + std::to_string(shown - 1) + ")" : std::string();
+            report("the right answer, bingo " + numberRead(entry.answer) + ", is not among its " +
+                   std::to_string(shown) + " options" + range);
         }
         std::vector<std::pair<int, std::string>> seen;  // option number, text
         for (int i = 0; i < shown; ++i) {
             const std::string what = "option " + std::to_string(i + 1);
-            const std::string gbk = textOf(items[static_cast<size_t>(i)]);
+            const std::string& gbk = entry.options[static_cast<size_t>(i)];
             std::string utf8;
             if (!readable(gbk, what, utf8)) {
                 continue;
@@ -185,40 +153,47 @@ private:
                 continue;
             }
             cocos2d::TextImage image;
-            if (!measure(utf8, kOptionFont, kOptionFontSize, 0, image)) {
+            if (!measure(utf8, kOptionFont, kOptionPixels, 0, image)) {
                 report(what + " cannot be measured: no face for " + kOptionFont);
             } else if (image.width > kScreenWidth) {
                 report(what + " is " + std::to_string(image.width) + " px wide at " +
-                       std::to_string(kOptionFontSize) + " px, wider than the " +
+                       std::to_string(kOptionPixels) + " px, wider than the " +
                        std::to_string(kScreenWidth) + " px screen");
             }
         }
     }
 
-    const tinyxml2::XMLElement* _question;
+    const ReadQuestion& _question;
     const std::set<std::string>& _frames;
     std::vector<Problem>& _problems;
     int _position = 0;
-    std::string _tag;
     bool _badGbk = false;
 };
 
-// The encoding the XML declaration names, empty when there is none.
-std::string declaredEncoding(const tinyxml2::XMLDocument& document) {
-    const tinyxml2::XMLNode* first = document.FirstChild();
-    const tinyxml2::XMLDeclaration* declaration =
-        first != nullptr ? first->ToDeclaration() : nullptr;
-    if (declaration == nullptr) {
-        return "";
+// A question the game stops reading at: it and every question counted after it are lost.
+void reportStop(const QuestionLibraryRead& read, std::vector<Problem>& problems) {
+    std::string reason;
+    switch (read.stop) {
+        case LibraryStop::NoPicture:
+        case LibraryStop::NoText:
+        case LibraryStop::NoOptions:
+            reason = "has " + std::to_string(read.found) +
+                     " of the three elements it needs (picture, question, options)";
+            break;
+        case LibraryStop::NoOption:
+            reason = "num is " + numberRead(read.asked) + " but there are " +
+                     std::to_string(read.found) + " options";
+            break;
+        default:
+            return;
     }
-    const std::string text = declaration->Value();
-    const size_t key = text.find("encoding=");
-    if (key == std::string::npos || key + 10 > text.size()) {
-        return "";
+    const int position = static_cast<int>(read.questions.size()) + 1;
+    const int counted = std::min(read.questionCount.value_or(0), read.questionElements);
+    reason += ": the game stops reading here and loses this question";
+    if (counted > position) {
+        reason += " and the " + std::to_string(counted - position) + " after it";
     }
-    const char quote = text[key + 9];
-    const size_t end = text.find(quote, key + 10);
-    return end == std::string::npos ? "" : text.substr(key + 10, end - key - 10);
+    problems.push_back(Problem{position, read.stopTag, std::move(reason)});
 }
 
 bool namesGbk(std::string encoding) {
@@ -249,45 +224,46 @@ std::vector<Problem> QuestionLibraryChecker::check(const std::string& bytes) con
     auto fileProblem = [&problems](std::string reason) {
         problems.push_back(Problem{0, "", std::move(reason)});
     };
-    tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
-    if (document.Parse(bytes.data(), bytes.size()) != tinyxml2::XML_SUCCESS) {
-        fileProblem(bytes.empty() ? "the file is empty"
-                                  : "not well-formed XML: " + std::string(document.ErrorStr()));
+    // The questions as the game reads them: what it cannot read is what matters.
+    const QuestionLibraryRead read = parseQuestionLibrary(bytes);
+    if (read.stop == LibraryStop::NotXml) {
+        fileProblem(read.error);
         return problems;
     }
-    const std::string encoding = declaredEncoding(document);
-    if (!namesGbk(encoding)) {
-        fileProblem(encoding.empty() ? "no XML declaration names the encoding GBK"
-                                     : "the XML declaration names the encoding " + encoding +
-                                           ", but the game reads GBK");
+    XmlDeclaration declaration;
+    std::string declarationError;
+    if (!declaration.read(bytes, declarationError)) {
+        fileProblem(declarationError);
+    } else if (!namesGbk(declaration.encoding())) {
+        fileProblem(declaration.encoding().empty()
+                        ? "no XML declaration names the encoding GBK"
+                        : "the XML declaration names the encoding " + declaration.encoding() +
+                              ", but the game reads GBK");
     }
-    const tinyxml2::XMLElement* root = document.RootElement();
-    if (root == nullptr) {
+    if (read.stop == LibraryStop::NoElement) {
         fileProblem("holds no element");
         return problems;
     }
-    const std::vector<const tinyxml2::XMLElement*> questions = childElements(root);
-    const int count = static_cast<int>(questions.size());
-    int declared = 0;
-    if (!readInt(root, "QNum", declared)) {
+    if (!read.questionCount.has_value()) {
         fileProblem("the root has no QNum: the game reads no question");
-    } else if (declared != count) {
-        fileProblem("QNum is " + std::to_string(declared) + " but there are " +
-                    std::to_string(count) + " questions");
+    } else if (*read.questionCount != read.questionElements) {
+        fileProblem("QNum is " + numberRead(*read.questionCount) + " but there are " +
+                    std::to_string(read.questionElements) + " questions");
     }
-    if (count == 0) {
+    if (read.questionElements == 0) {
         fileProblem("holds no question");
     }
     bool badGbk = false;
-    for (int i = 0; i < count; ++i) {
-        QuestionCheck question(i + 1, questions[static_cast<size_t>(i)], _frames, problems);
+    for (size_t i = 0; i < read.questions.size(); ++i) {
+        QuestionCheck question(static_cast<int>(i) + 1, read.questions[i], _frames, problems);
         question.run();
         badGbk = badGbk || question.foundBadGbk();
     }
-    std::string utf8;
-    size_t offset = 0;
-    if (!badGbk && !GbkCodec::gbkToUtf8(bytes, utf8, offset)) {
-        fileProblem("line " + std::to_string(GbkCodec::lineOf(bytes, offset)) +
+    reportStop(read, problems);
+    const cocos2d::GbkCodec::Result whole =
+        cocos2d::GbkCodec::toUtf8(bytes, cocos2d::GbkCodec::Policy::Strict);
+    if (!badGbk && !whole.ok) {
+        fileProblem("line " + std::to_string(lineOf(bytes, whole.badOffset)) +
                     ": bytes that are not valid GBK");
     }
     return problems;

@@ -1,8 +1,10 @@
 // Checks a question library (the GBK XML file the game reads) against what the game needs of
 // it: well-formed, its counts matching its elements, 2 to 5 options with the right answer among
 // them, pictures that are frames of the sprite sheet, texts in valid GBK that fit where the quiz
-// lays them out. Texts are measured with the engine's own fonts and line breaking, so the
-// current directory must hold the game's font aliases (fonts.conf).
+// lays them out. It reads the file through the game's own parse and measures against the quiz's
+// own layout, so it judges the questions as the game would show them. Texts are measured with the
+// engine's own fonts and line breaking, so the current directory must hold the game's font aliases
+// (fonts.conf).
 #pragma once
 
 #include <set>

@@ -4,8 +4,10 @@
 
 #include <cstdio>
 
+#include "platform/GbkCodec.h"
 #include "platform/TextEncoding.h"
-#include "tools/quelib/GbkCodec.h"
+#include "tools/quelib/LineNumber.h"
+#include "tools/quelib/XmlDeclaration.h"
 
 namespace quelib {
 
@@ -21,33 +23,23 @@ bool wellFormed(const std::string& xml, std::string& error) {
 }
 
 std::string lineLabel(const std::string& text, size_t offset) {
-    return "line " + std::to_string(GbkCodec::lineOf(text, offset)) + ": ";
+    return "line " + std::to_string(lineOf(text, offset)) + ": ";
+}
+
+// The text with its declaration naming the encoding; false when the declaration breaks the
+// rules, which would leave the encoding it names in doubt.
+bool declaring(const std::string& xml, const std::string& encoding, std::string& declared,
+               std::string& error) {
+    XmlDeclaration declaration;
+    if (!declaration.read(xml, error)) {
+        error = lineLabel(xml, 0) + error;
+        return false;
+    }
+    declared = declaration.withEncoding(xml, encoding);
+    return true;
 }
 
 }  // namespace
-
-std::string QuestionLibraryConverter::withEncoding(const std::string& xml,
-                                                   const std::string& encoding) {
-    const std::string attribute = "encoding=\"" + encoding + "\"";
-    const size_t close = xml.rfind("?>", xml.find('<', 1));
-    if (xml.compare(0, 5, "<?xml") != 0 || close == std::string::npos) {
-        return "<?xml version=\"1.0\" " + attribute + "?>\n" + xml;
-    }
-    const std::string declaration = xml.substr(0, close);
-    const size_t key = declaration.find("encoding=");
-    if (key == std::string::npos || key + 9 >= declaration.size()) {
-        size_t end = close;
-        while (end > 0 && xml[end - 1] == ' ') {
-            --end;
-        }
-        return xml.substr(0, end) + " " + attribute + xml.substr(close);
-    }
-    const size_t valueEnd = declaration.find(declaration[key + 9], key + 10);
-    if (valueEnd == std::string::npos) {
-        return xml;
-    }
-    return xml.substr(0, key) + attribute + xml.substr(valueEnd + 1);
-}
 
 bool QuestionLibraryConverter::toGbk(const std::string& utf8Source, std::string& gbk,
                                      std::string& error) {
@@ -58,9 +50,13 @@ bool QuestionLibraryConverter::toGbk(const std::string& utf8Source, std::string&
     if (!wellFormed(source, error)) {
         return false;
     }
-    const std::string declared = withEncoding(source, "GBK");
-    size_t offset = 0;
-    if (!GbkCodec::utf8ToGbk(declared, gbk, offset)) {
+    std::string declared;
+    if (!declaring(source, "GBK", declared, error)) {
+        return false;
+    }
+    const cocos2d::GbkCodec::Result encoded = cocos2d::GbkCodec::fromUtf8(declared);
+    if (!encoded.ok) {
+        const size_t offset = encoded.badOffset;
         if (!cocos2d::TextEncoding::isValidUtf8(declared)) {
             error = lineLabel(declared, offset) + "the source is not valid UTF-8";
         } else {
@@ -77,8 +73,9 @@ bool QuestionLibraryConverter::toGbk(const std::string& utf8Source, std::string&
         }
         return false;
     }
-    std::string back;
-    if (!GbkCodec::gbkToUtf8(gbk, back, offset) || back != declared) {
+    gbk = encoded.text;
+    const std::string back = cocos2d::GbkCodec::toUtf8(gbk, cocos2d::GbkCodec::Policy::Strict).text;
+    if (back != declared) {
         size_t differs = 0;
         while (differs < back.size() && differs < declared.size() &&
                back[differs] == declared[differs]) {
@@ -92,13 +89,13 @@ bool QuestionLibraryConverter::toGbk(const std::string& utf8Source, std::string&
 
 bool QuestionLibraryConverter::toUtf8(const std::string& gbk, std::string& utf8Source,
                                       std::string& error) {
-    size_t offset = 0;
-    if (!GbkCodec::gbkToUtf8(gbk, utf8Source, offset)) {
-        error = lineLabel(gbk, offset) + "bytes that are not valid GBK";
+    const cocos2d::GbkCodec::Result decoded =
+        cocos2d::GbkCodec::toUtf8(gbk, cocos2d::GbkCodec::Policy::Strict);
+    if (!decoded.ok) {
+        error = lineLabel(gbk, decoded.badOffset) + "bytes that are not valid GBK";
         return false;
     }
-    utf8Source = withEncoding(utf8Source, "UTF-8");
-    return wellFormed(utf8Source, error);
+    return declaring(decoded.text, "UTF-8", utf8Source, error) && wellFormed(utf8Source, error);
 }
 
 }  // namespace quelib

@@ -1,6 +1,6 @@
 // The question library is written as UTF-8 XML and shipped as the GBK file the game reads; this
 // converts between the two, changing the XML declaration's encoding to match, and refuses
-// anything that would not come back the same.
+// anything that would not come back the same, or a declaration that breaks the rules.
 #pragma once
 
 #include <string>
@@ -14,8 +14,6 @@ public:
     static bool toGbk(const std::string& utf8Source, std::string& gbk, std::string& error);
     // The GBK library back to UTF-8 source.
     static bool toUtf8(const std::string& gbk, std::string& utf8Source, std::string& error);
-    // The text with its XML declaration naming this encoding (one is added when missing).
-    static std::string withEncoding(const std::string& xml, const std::string& encoding);
 };
 
 }  // namespace quelib
