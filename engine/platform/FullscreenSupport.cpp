@@ -18,8 +18,8 @@ int ignoreError(Display*, XErrorEvent*) {
     return 0;
 }
 
-// The values of a 32-bit property of the given type, or none where it is missing or of another
-// type. The caller frees them with XFree.
+// Reads a 32-bit property of the given type into data; returns how many values it holds, none
+// where it is missing or of another type. The caller frees data with XFree.
 unsigned long readProperty(Display* display, Window owner, const char* name, Atom type,
                            unsigned char** data) {
     Atom actualType = None;

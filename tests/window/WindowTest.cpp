@@ -228,14 +228,14 @@ protected:
     }
 
     // Presses the keys on the window: the pointer inside it, for the keyboard follows the
-    // pointer on a server without a window manager.
+    // pointer on a server without a window manager, and away from the points looked at.
     void press(const std::string& keys) {
         const SDL_Point at = windowPosition();
         int w = 0;
         int h = 0;
         SDL_GetWindowSize(_window, &w, &h);
-        run("xdotool mousemove " + std::to_string(at.x + w / 2) + " " +
-            std::to_string(at.y + h / 2) + " key " + keys);
+        run("xdotool mousemove " + std::to_string(at.x + w / 4) + " " +
+            std::to_string(at.y + h / 4) + " key " + keys);
         settle(0.5);
     }
 
@@ -415,11 +415,12 @@ public:
         return std::ifstream(ready).good();
     }
 
-    void stop() {
+    // SIGTERM lets it clean up; SIGKILL leaves its name on the root for a window that is gone.
+    void stop(int signal = SIGTERM) {
         if (_pid <= 0) {
             return;
         }
-        kill(_pid, SIGTERM);
+        kill(_pid, signal);
         for (int i = 0; i < 100 && kill(_pid, 0) == 0; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
@@ -470,4 +471,19 @@ TEST_F(WindowTest, FullScreenUnderAWindowManagerFillsTheScreenAndEverySecondPres
     manager.stop();
     settle();
 }
+// A window manager killed outright leaves its name behind on the screen: nobody grants full
+// screen any more, and the window stays as the window manager left it.
+TEST_F(WindowTest, FullScreenAfterTheWindowManagerIsGoneLeavesTheWindowAndItsPicture) {
+    WindowManager manager(_dumpPath.substr(0, _dumpPath.rfind('/')));
+    ASSERT_TRUE(manager.start([this] { settle(0.05); })) << fileText(manager.log());
+    drawPicture();
+    resize(800, 800);
+    manager.stop(SIGKILL);
+    settle();
+    press("F11");
+    EXPECT_FALSE(fullScreen());
+    expectPictureLaidOutFor(800, 800);
+    EXPECT_EQ(_keysSeen, 0);
+}
+
 }  // namespace
