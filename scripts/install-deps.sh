@@ -9,8 +9,9 @@ packages=(
     # engine libraries
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
     libfontconfig-dev libtinyxml2-dev zlib1g-dev
-    # tests (the window's tests run on a private X server driven by xdotool), and the package
-    googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool dpkg-dev
+    # tests (the window's tests run on a private X server driven by xdotool, for a while under
+    # a window manager), and the package
+    googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool openbox dpkg-dev
     # the soak that plays the game at random through the driver
     python3
     # the faces the game's font names map to

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/Log.h"
+#include "platform/FullscreenSupport.h"
 #include "platform/GLView.h"
 #include "platform/SdlRenderer.h"
 
@@ -118,8 +119,17 @@ void WindowBackend::fit() {
 }
 
 void WindowBackend::toggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(_window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_Window* window = _window.get();
+    if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0) {
+        SDL_SetWindowFullscreen(window, 0);
+    } else if (fullscreenSupported(window)) {
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        // SDL would take the window for screen-sized while it keeps its size, and would not
+        // find its way back: the window stays as it is.
+        log("WindowBackend: full screen needs a window manager; the window keeps its size");
+        return;
+    }
     fit();
 }
 

@@ -3,7 +3,8 @@
 // is scaled into it whole (letterboxed), and pointer positions are mapped back into the view, so
 // the game always sees its fixed view size. F11 and Alt+Enter switch full screen on and off.
 // [x] mouse, keys, IME text and composition, close, minimise/restore
-// [x] resizing, full screen, high-density displays (a whole-number larger window to start with)
+// [x] resizing, full screen where the window system grants it (on a bare X server the keys
+//     leave the window as it is), high-density displays (a whole-number larger window to start)
 // [ ] game controllers
 #pragma once
 

@@ -1,14 +1,19 @@
 // The game's window on a real X server (Xvfb, started by run_under_xvfb.sh): the picture scaled
 // whole into windows of several shapes, clicks landing on the view point drawn under them, full
-// screen on F11 and Alt+Enter, and a larger window on a high-density display. The screen is read
-// back from the server's frame buffer file; input goes through the server with xdotool.
+// screen on F11 and Alt+Enter (refused on the bare server, granted under a window manager the
+// test starts), and a larger window on a high-density display. The screen is read back from the
+// server's frame buffer file; input goes through the server with xdotool.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -36,8 +41,12 @@ struct Rgb {
 class ScreenDump {
 public:
     bool read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        _bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // In one read: a full-screen dump is several megabytes, read again and again.
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
+        _bytes.resize(in ? static_cast<size_t>(in.tellg()) : 0);
+        in.seekg(0);
+        in.read(_bytes.data(), static_cast<std::streamsize>(_bytes.size()));
+        _bytes.resize(static_cast<size_t>(in.gcount()));
         if (_bytes.size() < 100) {
             return false;
         }
@@ -197,11 +206,68 @@ protected:
         return dump;
     }
 
+    // The test picture whole at [left, left + width) x [top, top + height) on the screen: its
+    // two corner squares and its background in the middle.
+    static bool pictureAt(const ScreenDump& dump, int left, int top, int width, int height) {
+        return near(dump.at(left, top), kTopLeft) &&
+               near(dump.at(left + width - 1, top + height - 1), kBottomRight) &&
+               near(dump.at(left + width / 2, top + height / 2), kBackground);
+    }
+
+    static void expectPictureAt(const ScreenDump& dump, int left, int top, int width, int height) {
+        EXPECT_TRUE(pictureAt(dump, left, top, width, height))
+            << "top-left " << describe(dump.at(left, top)) << ", bottom-right "
+            << describe(dump.at(left + width - 1, top + height - 1)) << ", middle "
+            << describe(dump.at(left + width / 2, top + height / 2));
+    }
+
     SDL_Point windowPosition() const {
         SDL_Point p;
         SDL_GetWindowPosition(_window, &p.x, &p.y);
         return p;
     }
+
+    // Presses the keys on the window: the pointer inside it, for the keyboard follows the
+    // pointer on a server without a window manager, and away from the points looked at.
+    void press(const std::string& keys) {
+        const SDL_Point at = windowPosition();
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowSize(_window, &w, &h);
+        run("xdotool mousemove " + std::to_string(at.x + w / 4) + " " +
+            std::to_string(at.y + h / 4) + " key " + keys);
+        settle(0.5);
+    }
+
+    // The window is width x height, and the picture drawn anew sits whole in it on the screen,
+    // as large as fits and centred. A window manager takes its time: the picture is drawn again
+    // until it shows there, for a few seconds at most.
+    void expectPictureLaidOutFor(int width, int height) {
+        const float scale = std::min(static_cast<float>(width) / kViewWidth,
+                                     static_cast<float>(height) / kViewHeight);
+        const int pictureWidth = static_cast<int>(std::lround(kViewWidth * scale));
+        const int pictureHeight = static_cast<int>(std::lround(kViewHeight * scale));
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        ScreenDump dump;
+        int left = 0;
+        int top = 0;
+        do {
+            drawPicture();
+            ASSERT_TRUE(dump.read(_dumpPath));
+            const SDL_Point at = windowPosition();
+            left = at.x + (width - pictureWidth) / 2;
+            top = at.y + (height - pictureHeight) / 2;
+        } while (!pictureAt(dump, left, top, pictureWidth, pictureHeight) &&
+                 std::chrono::steady_clock::now() < end);
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowSize(_window, &w, &h);
+        EXPECT_EQ(w, width);
+        EXPECT_EQ(h, height);
+        expectPictureAt(dump, left, top, pictureWidth, pictureHeight);
+    }
+
+    bool fullScreen() const { return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0; }
 
     static GLView* s_view;
     GLView* _view = nullptr;
@@ -252,10 +318,7 @@ TEST_F(WindowTest, ThePictureFillsTheWindowWholeBetweenBlackBars) {
         const int top = at.y + s.y;
         const int right = left + s.pictureWidth - 1;
         const int bottom = top + s.pictureHeight - 1;
-        EXPECT_TRUE(near(dump.at(left, top), kTopLeft)) << describe(dump.at(left, top));
-        EXPECT_TRUE(near(dump.at(right, bottom), kBottomRight)) << describe(dump.at(right, bottom));
-        EXPECT_TRUE(
-            near(dump.at(left + s.pictureWidth / 2, top + s.pictureHeight / 2), kBackground));
+        expectPictureAt(dump, left, top, s.pictureWidth, s.pictureHeight);
         if (s.x > 0) {
             EXPECT_TRUE(near(dump.at(left - 1, top + 5), Color4B(0, 0, 0, 255)));
             EXPECT_TRUE(near(dump.at(right + 1, bottom - 5), Color4B(0, 0, 0, 255)));
@@ -308,37 +371,118 @@ TEST_F(WindowTest, ClicksLandOnTheViewPointDrawnUnderThem) {
     }
 }
 
-// Only the window's state is looked at: a bare X server, without a window manager to honour the
-// request, neither shows a full-screen window's pixels, sends it the pointer nor gives it its
-// old size back. Where the
-// picture goes in a screen-sized window is the letterbox's, tested on its own.
-TEST_F(WindowTest, F11AndAltEnterSwitchFullScreenWithoutReachingTheGame) {
-    int screenWidth = 0;
-    int screenHeight = 0;
-    {
-        SDL_DisplayMode mode;
-        ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &mode), 0);
-        screenWidth = mode.w;
-        screenHeight = mode.h;
+// A bare X server has nobody to grant full screen: the window keeps its size and place and the
+// picture stays laid out for it, the countdown's corner in sight, press after press.
+TEST_F(WindowTest, FullScreenWithoutAWindowManagerLeavesTheWindowAndItsPicture) {
+    // A frame at the window's first size, as the game has drawn before its window changes: a
+    // window that never drew before a resize shows only its first size's part on Xvfb.
+    drawPicture();
+    resize(800, 800);
+    const SDL_Point before = windowPosition();
+    for (const char* keys : {"F11", "alt+Return"}) {
+        for (int pressed = 1; pressed <= 2; ++pressed) {
+            SCOPED_TRACE(std::string(keys) + " pressed " + std::to_string(pressed) + " times");
+            press(keys);
+            EXPECT_FALSE(fullScreen());
+            const SDL_Point at = windowPosition();
+            EXPECT_EQ(at.x, before.x);
+            EXPECT_EQ(at.y, before.y);
+            expectPictureLaidOutFor(800, 800);
+        }
     }
-    // The keyboard follows the pointer on a server without a window manager.
-    const SDL_Point at = windowPosition();
-    run("xdotool mousemove " + std::to_string(at.x + 240) + " " + std::to_string(at.y + 320));
+    EXPECT_EQ(_keysSeen, 0);
+}
+
+// A window manager for one test's time on the test's X server, stopped by its process id.
+class WindowManager {
+public:
+    // Its files (process id, log, the sign that it runs) go into dir.
+    explicit WindowManager(std::string dir) : _dir(std::move(dir)) {}
+    ~WindowManager() { stop(); }
+
+    // Starts it and waits, calling idle meanwhile, until it manages the screen's windows.
+    bool start(const std::function<void()>& idle) {
+        const std::string ready = _dir + "/wm-ready";
+        const std::string command = "openbox --sm-disable --startup 'touch " + ready + "' >" +
+                                    log() + " 2>&1 & echo $! >" + _dir + "/wm-pid";
+        if (std::system(command.c_str()) != 0) {
+            return false;
+        }
+        std::ifstream(_dir + "/wm-pid") >> _pid;
+        for (int i = 0; i < 100 && !std::ifstream(ready).good(); ++i) {
+            idle();
+        }
+        return std::ifstream(ready).good();
+    }
+
+    // SIGTERM lets it clean up; SIGKILL leaves its name on the root for a window that is gone.
+    void stop(int signal = SIGTERM) {
+        if (_pid <= 0) {
+            return;
+        }
+        kill(_pid, signal);
+        for (int i = 0; i < 100 && kill(_pid, 0) == 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        _pid = 0;
+    }
+
+    std::string log() const { return _dir + "/wm-log"; }
+
+private:
+    std::string _dir;
+    pid_t _pid = 0;
+};
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Under a window manager full screen is granted: the picture fills the screen as far as it fits,
+// and every second press gives the window back its size and place.
+TEST_F(WindowTest, FullScreenUnderAWindowManagerFillsTheScreenAndEverySecondPressRestores) {
+    WindowManager manager(_dumpPath.substr(0, _dumpPath.rfind('/')));
+    ASSERT_TRUE(manager.start([this] { settle(0.05); })) << fileText(manager.log());
+    // The manager gives the keyboard to the window it is asked to raise.
+    SDL_RaiseWindow(_window);
+    drawPicture();
+    resize(800, 800);
+    const SDL_Point before = windowPosition();
+    SDL_DisplayMode screenMode;
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &screenMode), 0);
     for (const char* keys : {"F11", "alt+Return"}) {
         SCOPED_TRACE(keys);
-        run(std::string("xdotool key ") + keys);
-        settle(0.5);
-        EXPECT_NE(SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN, 0u);
-        int w = 0;
-        int h = 0;
-        SDL_GetWindowSize(_window, &w, &h);
-        EXPECT_EQ(w, screenWidth);
-        EXPECT_EQ(h, screenHeight);
+        press(keys);
+        EXPECT_TRUE(fullScreen());
+        expectPictureLaidOutFor(screenMode.w, screenMode.h);
+        const SDL_Point corner = windowPosition();
+        EXPECT_EQ(corner.x, 0);
+        EXPECT_EQ(corner.y, 0);
 
-        run(std::string("xdotool key ") + keys);
-        settle(0.5);
-        EXPECT_EQ(SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN, 0u);
+        press(keys);
+        EXPECT_FALSE(fullScreen());
+        expectPictureLaidOutFor(800, 800);
+        const SDL_Point at = windowPosition();
+        EXPECT_EQ(at.x, before.x);
+        EXPECT_EQ(at.y, before.y);
     }
+    EXPECT_EQ(_keysSeen, 0);
+    manager.stop();
+    settle();
+}
+// A window manager killed outright leaves its name behind on the screen: nobody grants full
+// screen any more, and the window stays as the window manager left it.
+TEST_F(WindowTest, FullScreenAfterTheWindowManagerIsGoneLeavesTheWindowAndItsPicture) {
+    WindowManager manager(_dumpPath.substr(0, _dumpPath.rfind('/')));
+    ASSERT_TRUE(manager.start([this] { settle(0.05); })) << fileText(manager.log());
+    drawPicture();
+    resize(800, 800);
+    manager.stop(SIGKILL);
+    settle();
+    press("F11");
+    EXPECT_FALSE(fullScreen());
+    expectPictureLaidOutFor(800, 800);
     EXPECT_EQ(_keysSeen, 0);
 }
 
