@@ -66,7 +66,7 @@ bool BedScene::init() {
     addPicture(this, "Bed-beizi.png", kQuiltCorner, kQuiltTag);
 
     // The exit sits on the bottom edge, the rest item right above it.
-    const auto callback = CC_CALLBACK_1(BedScene::menuCallback, this);
+    const auto callback = guarded(CC_CALLBACK_1(BedScene::menuCallback, this));
     MenuItemFont* exit = MenuItemFont::create(ansiToUtf8("退出到房间"), callback);
     const float exitHeight = exit->getContentSize().height;
     exit->setPosition(visible.width / 2, exitHeight);
@@ -161,7 +161,7 @@ void BedScene::openRestDialog() {
             Control::EventType::VALUE_CHANGED);
     }
 
-    const auto callback = CC_CALLBACK_1(BedScene::menuCallback, this);
+    const auto callback = guarded(CC_CALLBACK_1(BedScene::menuCallback, this));
     MenuItemFont* ok = MenuItemFont::create(ansiToUtf8("确定"), callback);
     ok->setTag(kRestOkItemTag);
     ok->setPosition(-kItemSpread * visible.width, 0);

@@ -86,7 +86,7 @@ void GameOverScene::updateGas(float) {
     message->setPosition(centre);
     addChild(message);
 
-    const auto callback = CC_CALLBACK_1(GameOverScene::menuCallback, this);
+    const auto callback = guarded(CC_CALLBACK_1(GameOverScene::menuCallback, this));
     MenuItemFont* restart = MenuItemFont::create(ansiToUtf8("从头再来"), callback);
     restart->setPosition(Vec2::ZERO);
     restart->setTag(kRestartItemTag);

@@ -6,12 +6,13 @@
 #include <cstdint>
 
 #include "cocos2d.h"
+#include "scenes/Screen.h"
 
 constexpr int kGasLayerTag = 2;
 constexpr int kRestartItemTag = 10;
 constexpr int kQuitItemTag = 11;
 
-class GameOverScene : public cocos2d::Layer {
+class GameOverScene : public Screen {
 public:
     CREATE_FUNC(GameOverScene);
     // A new scene holding a new game-over layer.

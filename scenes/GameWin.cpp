@@ -100,8 +100,8 @@ void GameWin::showNextLine() {
 
     if (lineIndex > kLastLine) {
         MenuItemFont::setFontSize(kReplayFontSize);
-        MenuItemFont* replay =
-            MenuItemFont::create(ansiToUtf8("重玩"), CC_CALLBACK_1(GameWin::menuCallback, this));
+        MenuItemFont* replay = MenuItemFont::create(
+            ansiToUtf8("重玩"), guarded(CC_CALLBACK_1(GameWin::menuCallback, this)));
         replay->setPosition(centre);
         replay->setTag(kReplayItemTag);
         Menu* menu = Menu::create(replay, nullptr);

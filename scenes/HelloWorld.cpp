@@ -48,7 +48,7 @@ bool HelloWorld::init() {
     MenuItemImage* close = MenuItemImage::create();
     close->setNormalSpriteFrame(frame("CloseNormal.png"));
     close->setSelectedSpriteFrame(frame("CloseSelected.png"));
-    close->setCallback(CC_CALLBACK_1(HelloWorld::onClose, this));
+    close->setCallback(guarded(CC_CALLBACK_1(HelloWorld::onClose, this)));
     const Size closeSize = close->getContentSize();
     close->setPosition(origin.x + visible.width - closeSize.width * 0.5f,
                        origin.y + closeSize.height * 0.5f);
@@ -56,7 +56,7 @@ bool HelloWorld::init() {
     MenuItemImage* start = MenuItemImage::create();
     start->setNormalSpriteFrame(frame("Startgame.png"));
     start->setSelectedSpriteFrame(frame("Startgame.png"));
-    start->setCallback(CC_CALLBACK_1(HelloWorld::onStart, this));
+    start->setCallback(guarded(CC_CALLBACK_1(HelloWorld::onStart, this)));
     start->setPosition(origin.x + visible.width * 0.5f, static_cast<float>(visible.height * 0.2));
     start->setTag(kStartItemTag);
 

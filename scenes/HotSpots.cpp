@@ -4,15 +4,15 @@
 
 USING_NS_CC;
 
-void addHotSpots(Layer* layer, std::vector<int> tags, std::function<void(Node*)> onHit) {
+void addHotSpots(Screen* screen, std::vector<int> tags, std::function<void(Node*)> onHit) {
     EventListenerMouse* listener = EventListenerMouse::create();
-    listener->onMouseUp = [layer, tags = std::move(tags), onHit = std::move(onHit)](Event* event) {
+    listener->onMouseUp = [screen, tags = std::move(tags), onHit = std::move(onHit)](Event* event) {
         const auto* mouse = static_cast<EventMouse*>(event);
         // The cursor's y is minus the distance from the window's top edge.
         const float height = Director::getInstance()->getVisibleSize().height;
         const Vec2 point(mouse->getCursorX(), height + mouse->getCursorY());
         for (const int tag : tags) {
-            Node* spot = layer->getChildByTag(tag);
+            Node* spot = screen->getChildByTag(tag);
             if (spot == nullptr) {
                 continue;
             }
@@ -20,10 +20,12 @@ void addHotSpots(Layer* layer, std::vector<int> tags, std::function<void(Node*)>
             const Size& size = spot->getContentSize();
             const Rect box(corner.x, corner.y, size.width, size.height);
             if (box.containsPoint(point)) {
-                onHit(spot);
+                if (screen->takePress(Screen::PressKind::HotSpot)) {
+                    onHit(spot);
+                }
                 return;
             }
         }
     };
-    layer->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, layer);
+    screen->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, screen);
 }

@@ -55,8 +55,8 @@ bool LockScene::init() {
 
     addHotSpots(this, {kKeyholeTag}, [this](Node* spot) { menuCallback(spot); });
 
-    MenuItemFont* back =
-        MenuItemFont::create(ansiToUtf8("返回"), CC_CALLBACK_1(LockScene::menuCallback, this));
+    MenuItemFont* back = MenuItemFont::create(
+        ansiToUtf8("返回"), guarded(CC_CALLBACK_1(LockScene::menuCallback, this)));
     back->setPosition(Vec2::ZERO);
     back->setTag(kLockBackItemTag);
     Menu* menu = Menu::create(back, nullptr);
@@ -114,7 +114,7 @@ void LockScene::openKeyDialog() {
     question->setPosition(centre + Vec2(0, kDialogTextRise));
     dialog->addChild(question);
 
-    const auto callback = CC_CALLBACK_1(LockScene::menuCallback, this);
+    const auto callback = guarded(CC_CALLBACK_1(LockScene::menuCallback, this));
     MenuItemFont* use = MenuItemFont::create(ansiToUtf8("确定"), callback);
     use->setTag(kUseKeyItemTag);
     use->setPosition(centre + Vec2(-kDialogItemSpread, -kDialogItemDrop));

@@ -6,7 +6,6 @@
 
 #include "SimpleAudioEngine.h"
 #include "scenes/BedScene.h"
-#include "scenes/LeavingScreen.h"
 #include "scenes/MenuScene.h"
 #include "scenes/QuestionScene.h"
 #include "scenes/WindowScene.h"
@@ -82,7 +81,7 @@ bool MainScene::init() {
         return false;
     }
     const Size visible = Director::getInstance()->getVisibleSize();
-    const auto callback = CC_CALLBACK_1(MainScene::menuCallback, this);
+    const auto callback = guarded(CC_CALLBACK_1(MainScene::menuCallback, this));
 
     // The items live in the picture's own space, which fills the view; should the picture be
     // missing from the sheet they go on the layer, where the same positions hold.
@@ -140,9 +139,6 @@ bool MainScene::init() {
 }
 
 void MainScene::menuCallback(Ref* sender) {
-    if (isLeaving(this)) {
-        return;
-    }
     auto* node = static_cast<Node*>(sender);
     switch (node->getTag()) {
         case kTelevisionTag:
@@ -221,8 +217,8 @@ void MainScene::showHelp() {
     hints->setPosition(centre.x, centre.y - 280);
     panel->addChild(hints);
 
-    MenuItemFont* resume =
-        MenuItemFont::create(ansiToUtf8("继续游戏"), CC_CALLBACK_1(MainScene::menuCallback, this));
+    MenuItemFont* resume = MenuItemFont::create(
+        ansiToUtf8("继续游戏"), guarded(CC_CALLBACK_1(MainScene::menuCallback, this)));
     resume->setColor(kContinueItemColor);
     resume->setTag(kContinueItemTag);
     resume->setAnchorPoint(Vec2(0, 0));

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "SimpleAudioEngine.h"
-#include "scenes/LeavingScreen.h"
 #include "scenes/StoryScene.h"
 #include "state/GameState.h"
 #include "state/TextConvert.h"
@@ -63,7 +62,7 @@ bool MenuScene::init() {
         addChild(title);
     }
 
-    const auto callback = CC_CALLBACK_1(MenuScene::menuCallback, this);
+    const auto callback = guarded(CC_CALLBACK_1(MenuScene::menuCallback, this));
     const struct {
         int tag;
         const char* text;
@@ -86,9 +85,6 @@ bool MenuScene::init() {
 }
 
 void MenuScene::menuCallback(Ref* sender) {
-    if (isLeaving(this)) {
-        return;
-    }
     Director* director = Director::getInstance();
     switch (static_cast<Node*>(sender)->getTag()) {
         case kPauseBackItemTag:

@@ -5,6 +5,7 @@
 
 #include "cocos2d.h"
 #include "extensions/cocos-ext.h"
+#include "scenes/Screen.h"
 
 constexpr int kPauseBackItemTag = 1;
 constexpr int kPauseRestartItemTag = 2;
@@ -12,7 +13,7 @@ constexpr int kPauseQuitItemTag = 3;
 constexpr int kEffectsSliderTag = 20;
 constexpr int kMusicSliderTag = 21;
 
-class MenuScene : public cocos2d::Layer {
+class MenuScene : public Screen {
 public:
     CREATE_FUNC(MenuScene);
 

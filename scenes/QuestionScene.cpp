@@ -1,7 +1,6 @@
 #include "scenes/QuestionScene.h"
 
 #include "SimpleAudioEngine.h"
-#include "scenes/LeavingScreen.h"
 #include "scenes/MainScene.h"
 #include "state/GameState.h"
 #include "state/NumberFormat.h"
@@ -97,7 +96,7 @@ QuestionScene::QuestionScene(const QuizEntry& entry)
           GameState::frameCache->getSpriteFrameByName(entry.imageName))),
       answer(entry.answer),
       questionText(entry.text) {
-    const auto callback = CC_CALLBACK_1(QuestionScene::menuCallback, this);
+    const auto callback = guarded(CC_CALLBACK_1(QuestionScene::menuCallback, this));
     for (size_t i = 0; i < entry.options.size(); ++i) {
         const std::string text = ansiToUtf8(entry.options[i]);
         // The engine makes no item of an empty text; the other options keep their indices.
@@ -148,8 +147,8 @@ bool QuestionScene::init() {
         menu->addChild(optionItems[i]);
     }
 
-    MenuItemFont* exit = MenuItemFont::create(ansiToUtf8("退出电视"),
-                                              CC_CALLBACK_1(QuestionScene::menuCallback, this));
+    MenuItemFont* exit = MenuItemFont::create(
+        ansiToUtf8("退出电视"), guarded(CC_CALLBACK_1(QuestionScene::menuCallback, this)));
     exit->setPosition(0, kExitOffsetY);
     exit->setTag(kExitTvTag);
     menu->addChild(exit);
@@ -158,10 +157,6 @@ bool QuestionScene::init() {
 }
 
 void QuestionScene::menuCallback(Ref* sender) {
-    // A second press in the frame of the first would count the answer twice.
-    if (isLeaving(this)) {
-        return;
-    }
     const int tag = static_cast<Node*>(sender)->getTag();
     if (tag == kExitTvTag) {
         Director::getInstance()->replaceScene(MainScene::createScene());

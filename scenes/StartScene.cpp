@@ -61,7 +61,7 @@ bool StartScene::init() {
     addChild(name);
 
     MenuItemFont* start =
-        MenuItemFont::create(ansiToUtf8("开始"), CC_CALLBACK_1(StartScene::onStart, this));
+        MenuItemFont::create(ansiToUtf8("开始"), guarded(CC_CALLBACK_1(StartScene::onStart, this)));
     start->setPosition(Vec2::ZERO);
     start->setScale(kStartItemScale);
     start->setColor(kRed);

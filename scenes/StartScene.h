@@ -4,10 +4,11 @@
 #pragma once
 
 #include "cocos2d.h"
+#include "scenes/Screen.h"
 
 constexpr int kNameEditBoxTag = 2;
 
-class StartScene : public cocos2d::Layer {
+class StartScene : public Screen {
 public:
     CREATE_FUNC(StartScene);
     // A new scene holding a new name entry layer.

@@ -113,7 +113,7 @@ bool StoryScene::init() {
     MenuItemImage* next = MenuItemImage::create();
     next->setNormalSpriteFrame(frame("next.png"));
     next->setSelectedSpriteFrame(frame("next.png"));
-    next->setCallback(std::bind(&StoryScene::onNext, this));
+    next->setCallback(guarded([this](Ref*) { onNext(); }));
     next->setPosition(Vec2::ZERO);
     Menu* menu = Menu::create(next, nullptr);
     menu->setPosition(visible.width - next->getContentSize().width, kTextY);

@@ -7,11 +7,12 @@
 #include <cstdint>
 
 #include "cocos2d.h"
+#include "scenes/Screen.h"
 
 constexpr int kStoryPictureTag = 1;
 constexpr int kStoryTextTag = 2;
 
-class StoryScene : public cocos2d::Layer {
+class StoryScene : public Screen {
 public:
     CREATE_FUNC(StoryScene);
 

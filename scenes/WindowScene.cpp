@@ -71,8 +71,8 @@ bool WindowScene::init() {
         addChild(picture);
     }
 
-    MenuItemFont* back = MenuItemFont::create(ansiToUtf8("返回房间"),
-                                              CC_CALLBACK_1(WindowScene::menuCallback, this));
+    MenuItemFont* back = MenuItemFont::create(
+        ansiToUtf8("返回房间"), guarded(CC_CALLBACK_1(WindowScene::menuCallback, this)));
     back->setPosition(Vec2::ZERO);
     back->setTag(kWindowBackItemTag);
     Menu* menu = Menu::create(back, nullptr);

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "scenes/LeavingScreen.h"
 #include "state/GameState.h"
 #include "state/TextConvert.h"
 
@@ -68,7 +67,7 @@ bool mybagScene::init() {
     addChild(itemGrid);
 
     addChild(LayerColor::create(kDimming));
-    addChild(backMenu(kBagBackItemTag, CC_CALLBACK_1(mybagScene::menuCallback, this)));
+    addChild(backMenu(kBagBackItemTag, guarded(CC_CALLBACK_1(mybagScene::menuCallback, this))));
 
     EventListenerMouse* mouse = EventListenerMouse::create();
     mouse->onMouseUp = [this](Event* event) { onMouseUp(event); };
@@ -93,7 +92,7 @@ void mybagScene::onMouseUp(Event* event) {
         const Rect outline(slot->getPositionX() - size.width / 2 + origin.x,
                            slot->getPositionY() - size.height / 2 + origin.y, size.width,
                            size.height);
-        if (outline.containsPoint(point)) {
+        if (outline.containsPoint(point) && takePress(PressKind::HotSpot)) {
             menuCallback(slot);
         }
     }
@@ -104,9 +103,6 @@ void mybagScene::onMouseUp(Event* event) {
 }
 
 void mybagScene::menuCallback(Ref* sender) {
-    if (isLeaving(this)) {
-        return;
-    }
     switch (static_cast<Node*>(sender)->getTag()) {
         case kBagBackItemTag:
             Director::getInstance()->popScene();
@@ -148,7 +144,8 @@ void mybagScene::openNoteView() {
     note->setPosition(centre);
     note->setColor(Color3B(0, 0, 0));
     view->addChild(note);
-    view->addChild(backMenu(kItemViewBackTag, CC_CALLBACK_1(mybagScene::menuCallback, this)));
+    view->addChild(
+        backMenu(kItemViewBackTag, guarded(CC_CALLBACK_1(mybagScene::menuCallback, this))));
 }
 
 void mybagScene::openKeyView() {
@@ -169,5 +166,6 @@ void mybagScene::openKeyView() {
         TextVAlignment::TOP);
     caption->setPosition(visible.width / 2, visible.height / 2 - kKeyCaptionDrop);
     view->addChild(caption);
-    view->addChild(backMenu(kItemViewBackTag, CC_CALLBACK_1(mybagScene::menuCallback, this)));
+    view->addChild(
+        backMenu(kItemViewBackTag, guarded(CC_CALLBACK_1(mybagScene::menuCallback, this))));
 }

@@ -133,7 +133,7 @@ void pressSlideIntoTheKeyholeAndRelease(DriverSession& session, Node* item) {
     session.run("move " + point + "\nframes 1\nup " + point);
 }
 
-TEST_F(Keyhole, ALeftReleaseOnAnItemInsideTheKeyholeBoxDoesBoth) {
+TEST_F(Keyhole, ALeftReleaseOnAnItemInsideTheKeyholeBoxDoesBothUnlessTheItemLeaves) {
     enter(true);
     session.run(kClickKeyhole);
     Node* menu = layer->getChildByTag(kKeyDialogTag)->getChildren().back();
@@ -143,8 +143,9 @@ TEST_F(Keyhole, ALeftReleaseOnAnItemInsideTheKeyholeBoxDoesBoth) {
 
     menu = layer->getChildByTag(kKeyDialogTag)->getChildren().back();
     pressSlideIntoTheKeyholeAndRelease(session, menu->getChildByTag(kUseKeyItemTag));
-    // Counted before the next frame takes the keyhole away.
-    EXPECT_EQ(countTagged(kKeyDialogTag), 2);
+    // Counted before the next frame takes the keyhole away: the item's touch comes first and
+    // the keyhole, already leaving, opens no dialog for the release.
+    EXPECT_EQ(countTagged(kKeyDialogTag), 1);
     EXPECT_TRUE(traceHasInOrder(session.run("frames 1"), {anyTime("scene replace GameWin")}));
 }
 
