@@ -4,22 +4,22 @@
 
 USING_NS_CC;
 
+Vec2 pointerInView(const EventMouse* mouse) {
+    return Vec2(mouse->getCursorX(),
+                Director::getInstance()->getVisibleSize().height + mouse->getCursorY());
+}
+
+bool isOver(const Node* node, const Vec2& viewPoint) {
+    return node->getBoundingBox().containsPoint(node->getParent()->convertToNodeSpace(viewPoint));
+}
+
 void addHotSpots(Screen* screen, std::vector<int> tags, std::function<void(Node*)> onHit) {
     EventListenerMouse* listener = EventListenerMouse::create();
     listener->onMouseUp = [screen, tags = std::move(tags), onHit = std::move(onHit)](Event* event) {
-        const auto* mouse = static_cast<EventMouse*>(event);
-        // The cursor's y is minus the distance from the window's top edge.
-        const float height = Director::getInstance()->getVisibleSize().height;
-        const Vec2 point(mouse->getCursorX(), height + mouse->getCursorY());
+        const Vec2 point = pointerInView(static_cast<EventMouse*>(event));
         for (const int tag : tags) {
             Node* spot = screen->getChildByTag(tag);
-            if (spot == nullptr) {
-                continue;
-            }
-            const Vec2& corner = spot->getPosition();
-            const Size& size = spot->getContentSize();
-            const Rect box(corner.x, corner.y, size.width, size.height);
-            if (box.containsPoint(point)) {
+            if (spot != nullptr && isOver(spot, point)) {
                 if (screen->takePress(Screen::PressKind::HotSpot)) {
                     onHit(spot);
                 }

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "SimpleAudioEngine.h"
+#include "scenes/Pictures.h"
+#include "scenes/SceneWith.h"
 #include "scenes/StoryScene.h"
 #include "state/GameState.h"
 #include "state/TextConvert.h"
@@ -21,10 +23,6 @@ constexpr float kLabelFontSize = 24;
 constexpr float kMenuTopMargin = 20;
 constexpr float kItemSpacing = 35;
 
-Sprite* sheetSprite(const char* frameName) {
-    return Sprite::createWithSpriteFrame(GameState::frameCache->getSpriteFrameByName(frameName));
-}
-
 }  // namespace
 
 bool MenuScene::init() {
@@ -41,9 +39,9 @@ bool MenuScene::init() {
                    {kMusicSliderTag, kMusicSliderY, "背景音乐"}};
     for (const auto& entry : sliders) {
         // A frame missing from the sheet gives no slider; the items still work.
-        if (ControlSlider* slider = ControlSlider::create(sheetSprite("sliderProgress.png"),
-                                                          sheetSprite("sliderTrack.png"),
-                                                          sheetSprite("sliderThumb.png"))) {
+        if (ControlSlider* slider = ControlSlider::create(sheetPicture("sliderProgress.png"),
+                                                          sheetPicture("sliderTrack.png"),
+                                                          sheetPicture("sliderThumb.png"))) {
             slider->setPosition(visible.width / 2, entry.y);
             slider->setMinimumValue(0);
             slider->setMaximumValue(1);
@@ -92,8 +90,7 @@ void MenuScene::menuCallback(Ref* sender) {
             break;
         case kPauseRestartItemTag: {
             resetGameState();
-            Scene* scene = Scene::create();
-            scene->addChild(StoryScene::create());
+            Scene* scene = sceneWith(StoryScene::create());
             // The covered room would never show again: pop it off the stack with this menu
             // before the narration takes the top, so restarts do not pile up rooms.
             director->popScene();

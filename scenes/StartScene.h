@@ -6,10 +6,12 @@
 #include "cocos2d.h"
 #include "scenes/Screen.h"
 
-constexpr int kNameEditBoxTag = 2;
-
 class StartScene : public Screen {
 public:
+    static constexpr int kNameEditBoxTag = 2;
+    static constexpr int kStartMenuTag = 1;
+    static constexpr int kStartItemTag = 1050;
+
     CREATE_FUNC(StartScene);
     // A new scene holding a new name entry layer.
     static cocos2d::Scene* createScene();

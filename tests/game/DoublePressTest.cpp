@@ -165,29 +165,29 @@ const ScreenCase kScreens[] = {
     {"BedNoteUncoveredRestDialogOpen",
      [](DriverSession& s) {
          show(s, BedScene::create());
-         press(s, "Sprite", kPillowTag);
-         press(s, "MenuItemFont", kRestItemTag);
+         press(s, "Sprite", BedScene::kPillowTag);
+         press(s, "MenuItemFont", BedScene::kRestItemTag);
      }},
     {"InventoryWithNoteAndKey",
      [](DriverSession& s) {
          addToBag(kNoteItemId, "Item-Text1.png");
          addToBag(kKeyItemId, "Item-key1.png");
-         pushOverRoom(s, kInventoryItemTag);
+         pushOverRoom(s, MainScene::kInventoryItemTag);
      }},
     {"InventoryNoteOpen",
      [](DriverSession& s) {
          addToBag(kNoteItemId, "Item-Text1.png");
-         pushOverRoom(s, kInventoryItemTag);
+         pushOverRoom(s, MainScene::kInventoryItemTag);
          press(s, "Sprite", kNoteItemId);
      }},
-    {"PauseMenu", [](DriverSession& s) { pushOverRoom(s, kPauseMenuItemTag); }},
+    {"PauseMenu", [](DriverSession& s) { pushOverRoom(s, MainScene::kPauseMenuItemTag); }},
     {"Window", [](DriverSession& s) { show(s, WindowScene::create()); }},
     {"KeyholeWithoutTheKey", [](DriverSession& s) { show(s, LockScene::create()); }},
     {"KeyholeWithTheKeyDialogOpen",
      [](DriverSession& s) {
          GameState::keyHidden = false;
          show(s, LockScene::create());
-         press(s, "Sprite", kKeyholeTag);
+         press(s, "Sprite", LockScene::kKeyholeTag);
      }},
     {"GameOverItemsShown",
      [](DriverSession& s) {
