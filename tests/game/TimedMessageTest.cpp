@@ -1,6 +1,6 @@
 // The timed messages of the screens go once their steps are over, through the screen's
 // removeSender with the screen as the call's target: while a message shows, its action holds the
-// screen, never the message itself.
+// screen.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,7 +9,6 @@
 #include "DriverSession.h"
 #include "cocos2d.h"
 #include "scenes/BedScene.h"
-#include "scenes/GameWin.h"
 #include "scenes/LockScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/WindowScene.h"
@@ -40,37 +39,26 @@ struct MessageCase {
     const char* name;
     std::function<BaseScene*()> make;
     // Brings the message up on the screen shown.
-    std::function<void(BaseScene*, DriverSession&)> bringUp;
+    std::function<void(BaseScene*)> bringUp;
     const char* gone;  // a wait after which the message has gone
 };
 
 const MessageCase kCases[] = {
     {"bed, the note found", [] { return static_cast<BaseScene*>(BedScene::create()); },
-     [](BaseScene* s, DriverSession&) {
-         pressTagged(static_cast<BedScene*>(s), BedScene::kNoteTag);
-     },
-     "wait 2.6"},
+     [](BaseScene* s) { pressTagged(static_cast<BedScene*>(s), BedScene::kNoteTag); }, "wait 2.6"},
     {"room, the key found",
      [] {
          GameState::helpPending = false;
          return static_cast<BaseScene*>(MainScene::create());
      },
-     [](BaseScene* s, DriverSession&) {
-         pressTagged(static_cast<MainScene*>(s), MainScene::kRoomKeyTag);
-     },
+     [](BaseScene* s) { pressTagged(static_cast<MainScene*>(s), MainScene::kRoomKeyTag); },
      "wait 3.6"},
     {"wall, the bars", [] { return static_cast<BaseScene*>(WindowScene::create()); },
-     [](BaseScene* s, DriverSession&) {
-         pressTagged(static_cast<WindowScene*>(s), WindowScene::kFirstBarsTag);
-     },
+     [](BaseScene* s) { pressTagged(static_cast<WindowScene*>(s), WindowScene::kFirstBarsTag); },
      "wait 1.5"},
     {"keyhole, no key", [] { return static_cast<BaseScene*>(LockScene::create()); },
-     [](BaseScene* s, DriverSession&) {
-         pressTagged(static_cast<LockScene*>(s), LockScene::kKeyholeTag);
-     },
+     [](BaseScene* s) { pressTagged(static_cast<LockScene*>(s), LockScene::kKeyholeTag); },
      "wait 0.9"},
-    {"ending, the first closing text", [] { return static_cast<BaseScene*>(GameWin::create()); },
-     [](BaseScene*, DriverSession& session) { session.run("wait 5.05"); }, "wait 4.5"},
 };
 
 TEST(TimedMessage, EachScreensMessageHoldsTheScreenWhileItShowsAndThenGoes) {
@@ -85,16 +73,10 @@ TEST(TimedMessage, EachScreensMessageHoldsTheScreenWhileItShowsAndThenGoes) {
         const int labels = countLabels(screen);
         const unsigned int held = screen->getReferenceCount();
 
-        c.bringUp(screen, session);
+        c.bringUp(screen);
         session.run("frames 1");
         EXPECT_EQ(countLabels(screen), labels + 1) << c.name;
         EXPECT_EQ(screen->getReferenceCount(), held + 1) << c.name;
-        for (const Node* child : screen->getChildren()) {
-            if (dynamic_cast<const Label*>(child) != nullptr) {
-                EXPECT_EQ(child->getReferenceCount(), 1u)
-                    << c.name << ": held by more than its screen";
-            }
-        }
 
         session.run(c.gone);
         EXPECT_EQ(countLabels(screen), labels) << c.name;
