@@ -4,13 +4,14 @@
 #pragma once
 
 #include "cocos2d.h"
+#include "scenes/Screen.h"
 
-// The countdown label; timed screens draw their own nodes below its z-order.
-constexpr int kCountdownLabelTag = 800;
-constexpr int kCountdownLabelZOrder = 1000;
-
-class BaseScene : public cocos2d::Layer {
+class BaseScene : public Screen {
 public:
+    // The countdown label; timed screens draw their own nodes below its z-order.
+    static constexpr int kCountdownLabelTag = 800;
+    static constexpr int kCountdownLabelZOrder = 1000;
+
     // Adds the countdown label showing GameState::timeLeft and schedules the tick. A derived
     // screen calls this first and gives up if it fails.
     bool init() override;

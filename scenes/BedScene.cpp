@@ -6,6 +6,8 @@
 
 #include "scenes/HotSpots.h"
 #include "scenes/MainScene.h"
+#include "scenes/Pictures.h"
+#include "scenes/TimedMessage.h"
 #include "state/BagItem.h"
 #include "state/GameState.h"
 #include "state/NumberFormat.h"
@@ -35,20 +37,6 @@ constexpr float kNoteHold = 1.5f;
 constexpr float kNoteFade = 0.8f;
 constexpr float kNoteLinger = 0.2f;
 
-SpriteFrame* frame(const char* name) {
-    return GameState::frameCache->getSpriteFrameByName(name);
-}
-
-// A picture anchored at its bottom-left corner; a frame missing from the sheet gives none.
-void addPicture(Node* parent, const char* frameName, const Vec2& corner, int tag) {
-    if (Sprite* picture = Sprite::createWithSpriteFrame(frame(frameName))) {
-        picture->setPosition(corner);
-        picture->setAnchorPoint(Vec2::ZERO);
-        picture->setTag(tag);
-        parent->addChild(picture);
-    }
-}
-
 }  // namespace
 
 bool BedScene::init() {
@@ -58,15 +46,15 @@ bool BedScene::init() {
     const Size visible = Director::getInstance()->getVisibleSize();
 
     addChild(LayerColor::create(kBackdropColor));
-    if (Sprite* bed = Sprite::createWithSpriteFrame(frame("Bed.png"))) {
+    if (Sprite* bed = sheetPicture("Bed.png")) {
         bed->setPosition(visible.width / 2, visible.height / 2);
         addChild(bed);
     }
-    addPicture(this, "Bed-zhentou.png", kPillowCorner, kPillowTag);
-    addPicture(this, "Bed-beizi.png", kQuiltCorner, kQuiltTag);
+    addPictureAtCorner(this, "Bed-zhentou.png", kPillowCorner, kPillowTag);
+    addPictureAtCorner(this, "Bed-beizi.png", kQuiltCorner, kQuiltTag);
 
     // The exit sits on the bottom edge, the rest item right above it.
-    const auto callback = CC_CALLBACK_1(BedScene::menuCallback, this);
+    const auto callback = guarded(CC_CALLBACK_1(BedScene::menuCallback, this));
     MenuItemFont* exit = MenuItemFont::create(ansiToUtf8("退出到房间"), callback);
     const float exitHeight = exit->getContentSize().height;
     exit->setPosition(visible.width / 2, exitHeight);
@@ -110,7 +98,7 @@ void BedScene::menuCallback(Ref* sender) {
         case kPillowTag:
             static_cast<Node*>(sender)->removeFromParent();
             if (GameState::letterInBed) {
-                addPicture(this, "Bed-letter.png", kNoteCorner, kNoteTag);
+                addPictureAtCorner(this, "Bed-letter.png", kNoteCorner, kNoteTag);
             }
             break;
         case kQuiltTag:
@@ -146,9 +134,8 @@ void BedScene::openRestDialog() {
     dialog->addChild(prompt);
 
     ControlSlider* slider =
-        ControlSlider::create(Sprite::createWithSpriteFrame(frame("sliderProgress.png")),
-                              Sprite::createWithSpriteFrame(frame("sliderTrack.png")),
-                              Sprite::createWithSpriteFrame(frame("sliderThumb.png")));
+        ControlSlider::create(sheetPicture("sliderProgress.png"), sheetPicture("sliderTrack.png"),
+                              sheetPicture("sliderThumb.png"));
     if (slider != nullptr) {
         slider->setPosition(visible.width / 2, visible.height / 2);
         slider->setMinimumValue(0);
@@ -161,7 +148,7 @@ void BedScene::openRestDialog() {
             Control::EventType::VALUE_CHANGED);
     }
 
-    const auto callback = CC_CALLBACK_1(BedScene::menuCallback, this);
+    const auto callback = guarded(CC_CALLBACK_1(BedScene::menuCallback, this));
     MenuItemFont* ok = MenuItemFont::create(ansiToUtf8("确定"), callback);
     ok->setTag(kRestOkItemTag);
     ok->setPosition(-kItemSpread * visible.width, 0);
@@ -180,16 +167,11 @@ void BedScene::takeNote(Node* note) {
     GameState::letterInBed = false;
     note->removeFromParent();
 
-    const Size visible = Director::getInstance()->getVisibleSize();
     // On one line it would be wider than the window: it breaks after the comma.
-    Label* message = Label::createWithSystemFont(ansiToUtf8("你找到了一张纸条，\n在物品栏查看。"),
-                                                 "楷体", kNoteFontSize, Size::ZERO,
-                                                 TextHAlignment::LEFT, TextVAlignment::TOP);
-    message->setPosition(visible.width / 2, visible.height / 2);
-    message->runAction(Sequence::create(
-        DelayTime::create(kNoteHold), FadeOut::create(kNoteFade), DelayTime::create(kNoteLinger),
-        CallFuncN::create(message, callfuncN_selector(BaseScene::removeSender)), nullptr));
-    addChild(message);
+    showTimedMessage(
+        this, centredLabel(ansiToUtf8("你找到了一张纸条，\n在物品栏查看。"), "楷体", kNoteFontSize),
+        Sequence::create(DelayTime::create(kNoteHold), FadeOut::create(kNoteFade),
+                         DelayTime::create(kNoteLinger), nullptr));
 
     auto item = std::make_unique<BagItem>();
     item->imageName = "Item-Text1.png";

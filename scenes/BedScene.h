@@ -6,19 +6,19 @@
 #include "extensions/cocos-ext.h"
 #include "scenes/BaseScene.h"
 
-constexpr int kRestItemTag = 12;
-constexpr int kBedExitItemTag = 13;
-constexpr int kRestSliderTag = 20;
-constexpr int kRestOkItemTag = 30;
-constexpr int kRestCancelItemTag = 31;
-constexpr int kRestPromptTag = 49;
-constexpr int kRestDialogTag = 50;
-constexpr int kNoteTag = 61;
-constexpr int kPillowTag = 62;
-constexpr int kQuiltTag = 63;
-
 class BedScene : public BaseScene {
 public:
+    static constexpr int kRestItemTag = 12;
+    static constexpr int kBedExitItemTag = 13;
+    static constexpr int kRestSliderTag = 20;
+    static constexpr int kRestOkItemTag = 30;
+    static constexpr int kRestCancelItemTag = 31;
+    static constexpr int kRestPromptTag = 49;
+    static constexpr int kRestDialogTag = 50;
+    static constexpr int kNoteTag = 61;
+    static constexpr int kPillowTag = 62;
+    static constexpr int kQuiltTag = 63;
+
     CREATE_FUNC(BedScene);
 
     bool init() override;

@@ -1,6 +1,8 @@
 #include "scenes/GameOverScene.h"
 
 #include "SimpleAudioEngine.h"
+#include "scenes/Pictures.h"
+#include "scenes/SceneWith.h"
 #include "scenes/StoryScene.h"
 #include "state/GameState.h"
 #include "state/TextConvert.h"
@@ -26,9 +28,7 @@ constexpr float kQuitItemOffsetY = -40;
 }  // namespace
 
 Scene* GameOverScene::createScene() {
-    Scene* scene = Scene::create();
-    scene->addChild(GameOverScene::create());
-    return scene;
+    return sceneWith(GameOverScene::create());
 }
 
 bool GameOverScene::init() {
@@ -39,8 +39,7 @@ bool GameOverScene::init() {
     deathSoundPlayed = false;
 
     // A frame missing from the sheet gives no sprite; the rest of the screen still works.
-    if (Sprite* room = Sprite::createWithSpriteFrame(
-            GameState::frameCache->getSpriteFrameByName("mishi5.png"))) {
+    if (Sprite* room = sheetPicture("mishi5.png")) {
         room->setPosition(visible.width / 2, visible.height / 2);
         addChild(room);
     }
@@ -86,7 +85,7 @@ void GameOverScene::updateGas(float) {
     message->setPosition(centre);
     addChild(message);
 
-    const auto callback = CC_CALLBACK_1(GameOverScene::menuCallback, this);
+    const auto callback = guarded(CC_CALLBACK_1(GameOverScene::menuCallback, this));
     MenuItemFont* restart = MenuItemFont::create(ansiToUtf8("从头再来"), callback);
     restart->setPosition(Vec2::ZERO);
     restart->setTag(kRestartItemTag);
@@ -104,9 +103,7 @@ void GameOverScene::menuCallback(Ref* sender) {
     switch (static_cast<Node*>(sender)->getTag()) {
         case kRestartItemTag: {
             resetGameState();
-            Scene* scene = Scene::create();
-            scene->addChild(StoryScene::create());
-            Director::getInstance()->replaceScene(scene);
+            Director::getInstance()->replaceScene(sceneWith(StoryScene::create()));
             SimpleAudioEngine::getInstance()->playBackgroundMusic("sound/startBG.wav", false);
             break;
         }

@@ -6,13 +6,14 @@
 #include <cstdint>
 
 #include "cocos2d.h"
+#include "scenes/Screen.h"
 
-constexpr int kGasLayerTag = 2;
-constexpr int kRestartItemTag = 10;
-constexpr int kQuitItemTag = 11;
-
-class GameOverScene : public cocos2d::Layer {
+class GameOverScene : public Screen {
 public:
+    static constexpr int kGasLayerTag = 2;
+    static constexpr int kRestartItemTag = 10;
+    static constexpr int kQuitItemTag = 11;
+
     CREATE_FUNC(GameOverScene);
     // A new scene holding a new game-over layer.
     static cocos2d::Scene* createScene();

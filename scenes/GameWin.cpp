@@ -2,6 +2,9 @@
 
 #include "SimpleAudioEngine.h"
 #include "scenes/HelloWorld.h"
+#include "scenes/LoneItemMenu.h"
+#include "scenes/Pictures.h"
+#include "scenes/TimedMessage.h"
 #include "state/GameState.h"
 #include "state/TextConvert.h"
 
@@ -37,8 +40,7 @@ constexpr int kReplayFontSize = 60;
 
 // A picture of the sheet on the holder; a frame missing from the sheet leaves a gap.
 Sprite* addPicture(Node* holder, const char* frameName, const Vec2& position) {
-    Sprite* picture =
-        Sprite::createWithSpriteFrame(GameState::frameCache->getSpriteFrameByName(frameName));
+    Sprite* picture = sheetPicture(frameName);
     if (picture != nullptr) {
         picture->setPosition(position);
         holder->addChild(picture);
@@ -64,11 +66,9 @@ bool GameWin::init() {
     if (Sprite* slab = addPicture(holder, "Game_win_door.png", Vec2::ZERO)) {
         slab->runAction(MoveBy::create(kSlabSeconds, kSlabTravel));
     }
-    if (Sprite* frontWall =
-            addPicture(holder, "Game_win_wall2.png",
-                       Vec2(kFrontWallX - visible.width / 2, -visible.height / 2))) {
-        frontWall->setAnchorPoint(Vec2::ZERO);
-    }
+    addPictureAtCorner(holder, "Game_win_wall2.png",
+                       Vec2(kFrontWallX - visible.width / 2, -visible.height / 2),
+                       Node::INVALID_TAG);
     holder->runAction(Sequence::create(DelayTime::create(kZoomDelay),
                                        ScaleBy::create(kZoomSeconds, kZoomFactor), nullptr));
 
@@ -100,14 +100,11 @@ void GameWin::showNextLine() {
 
     if (lineIndex > kLastLine) {
         MenuItemFont::setFontSize(kReplayFontSize);
-        MenuItemFont* replay =
-            MenuItemFont::create(ansiToUtf8("重玩"), CC_CALLBACK_1(GameWin::menuCallback, this));
+        MenuItemFont* replay = MenuItemFont::create(
+            ansiToUtf8("重玩"), guarded(CC_CALLBACK_1(GameWin::menuCallback, this)));
         replay->setPosition(centre);
         replay->setTag(kReplayItemTag);
-        Menu* menu = Menu::create(replay, nullptr);
-        menu->setPosition(Vec2::ZERO);
-        menu->setAnchorPoint(Vec2::ZERO);
-        addChild(menu);
+        addChild(loneItemMenuAtOrigin(replay));
         return;
     }
 
@@ -118,16 +115,13 @@ void GameWin::showNextLine() {
         audio->playEffect("sound/GameWinEff.wav", true, 1.0f, 0.0f, 1.0f);
     }
 
-    Label* line = Label::createWithSystemFont(
-        GameState::storyLines[lineIndex], "楷体", kLineFontSize,
-        Size(visible.width, visible.height / 3), TextHAlignment::LEFT, TextVAlignment::TOP);
-    line->setPosition(centre);
+    Label* line = centredLabel(GameState::storyLines[lineIndex], "楷体", kLineFontSize,
+                               Size(visible.width, visible.height / 3));
     // A fade-in starts from the current opacity: from transparent, the text rises into view.
     line->setOpacity(0);
-    addChild(line);
-    line->runAction(Sequence::create(
-        FadeIn::create(kLineFadeIn), DelayTime::create(kLineHold), FadeOut::create(kLineFadeOut),
-        CallFuncN::create(line, callfuncN_selector(BaseScene::removeSender)), nullptr));
+    showTimedMessage(this, line,
+                     Sequence::create(FadeIn::create(kLineFadeIn), DelayTime::create(kLineHold),
+                                      FadeOut::create(kLineFadeOut), nullptr));
     ++lineIndex;
 }
 

@@ -8,10 +8,10 @@
 #include "cocos2d.h"
 #include "scenes/BaseScene.h"
 
-constexpr int kReplayItemTag = 15;
-
 class GameWin : public BaseScene {
 public:
+    static constexpr int kReplayItemTag = 15;
+
     CREATE_FUNC(GameWin);
 
     // Starts the slide, the zoom, the narration timer and the slab's sound, stops the room music

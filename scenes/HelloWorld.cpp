@@ -1,8 +1,9 @@
 #include "scenes/HelloWorld.h"
 
 #include "SimpleAudioEngine.h"
+#include "scenes/Pictures.h"
+#include "scenes/SceneWith.h"
 #include "scenes/StartScene.h"
-#include "state/GameState.h"
 #include "state/TextConvert.h"
 
 USING_NS_CC;
@@ -14,16 +15,10 @@ constexpr float kCreditFontSize = 14;
 constexpr int kBurstZOrder = 3;
 constexpr float kNameEntryDelay = 2.0f;
 
-SpriteFrame* frame(const char* name) {
-    return GameState::frameCache->getSpriteFrameByName(name);
-}
-
 }  // namespace
 
 Scene* HelloWorld::createScene() {
-    Scene* scene = Scene::create();
-    scene->addChild(HelloWorld::create());
-    return scene;
+    return sceneWith(HelloWorld::create());
 }
 
 bool HelloWorld::init() {
@@ -35,7 +30,7 @@ bool HelloWorld::init() {
     const Vec2 origin = director->getVisibleOrigin();
 
     // A frame missing from the sheet gives no sprite; the buttons still work.
-    if (Sprite* background = Sprite::createWithSpriteFrame(frame("Start.png"))) {
+    if (Sprite* background = sheetPicture("Start.png")) {
         background->setPosition(origin.x + visible.width * 0.5f, origin.y + visible.height * 0.5f);
         addChild(background, 0);
     }
@@ -46,17 +41,17 @@ bool HelloWorld::init() {
     addChild(credit);
 
     MenuItemImage* close = MenuItemImage::create();
-    close->setNormalSpriteFrame(frame("CloseNormal.png"));
-    close->setSelectedSpriteFrame(frame("CloseSelected.png"));
-    close->setCallback(CC_CALLBACK_1(HelloWorld::onClose, this));
+    close->setNormalSpriteFrame(sheetFrame("CloseNormal.png"));
+    close->setSelectedSpriteFrame(sheetFrame("CloseSelected.png"));
+    close->setCallback(guarded(CC_CALLBACK_1(HelloWorld::onClose, this)));
     const Size closeSize = close->getContentSize();
     close->setPosition(origin.x + visible.width - closeSize.width * 0.5f,
                        origin.y + closeSize.height * 0.5f);
 
     MenuItemImage* start = MenuItemImage::create();
-    start->setNormalSpriteFrame(frame("Startgame.png"));
-    start->setSelectedSpriteFrame(frame("Startgame.png"));
-    start->setCallback(CC_CALLBACK_1(HelloWorld::onStart, this));
+    start->setNormalSpriteFrame(sheetFrame("Startgame.png"));
+    start->setSelectedSpriteFrame(sheetFrame("Startgame.png"));
+    start->setCallback(guarded(CC_CALLBACK_1(HelloWorld::onStart, this)));
     start->setPosition(origin.x + visible.width * 0.5f, static_cast<float>(visible.height * 0.2));
     start->setTag(kStartItemTag);
 

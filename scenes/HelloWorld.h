@@ -3,12 +3,13 @@
 #pragma once
 
 #include "cocos2d.h"
+#include "scenes/Screen.h"
 
-constexpr int kTitleMenuTag = 1;
-constexpr int kStartItemTag = 1050;
-
-class HelloWorld : public cocos2d::Layer {
+class HelloWorld : public Screen {
 public:
+    static constexpr int kTitleMenuTag = 1;
+    static constexpr int kStartItemTag = 1050;
+
     CREATE_FUNC(HelloWorld);
     // A new scene holding a new title layer.
     static cocos2d::Scene* createScene();

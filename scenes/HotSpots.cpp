@@ -4,26 +4,28 @@
 
 USING_NS_CC;
 
-void addHotSpots(Layer* layer, std::vector<int> tags, std::function<void(Node*)> onHit) {
+Vec2 pointerInView(const EventMouse* mouse) {
+    return Vec2(mouse->getCursorX(),
+                Director::getInstance()->getVisibleSize().height + mouse->getCursorY());
+}
+
+bool isOver(const Node* node, const Vec2& viewPoint) {
+    return node->getBoundingBox().containsPoint(node->getParent()->convertToNodeSpace(viewPoint));
+}
+
+void addHotSpots(Screen* screen, std::vector<int> tags, std::function<void(Node*)> onHit) {
     EventListenerMouse* listener = EventListenerMouse::create();
-    listener->onMouseUp = [layer, tags = std::move(tags), onHit = std::move(onHit)](Event* event) {
-        const auto* mouse = static_cast<EventMouse*>(event);
-        // The cursor's y is minus the distance from the window's top edge.
-        const float height = Director::getInstance()->getVisibleSize().height;
-        const Vec2 point(mouse->getCursorX(), height + mouse->getCursorY());
+    listener->onMouseUp = [screen, tags = std::move(tags), onHit = std::move(onHit)](Event* event) {
+        const Vec2 point = pointerInView(static_cast<EventMouse*>(event));
         for (const int tag : tags) {
-            Node* spot = layer->getChildByTag(tag);
-            if (spot == nullptr) {
-                continue;
-            }
-            const Vec2& corner = spot->getPosition();
-            const Size& size = spot->getContentSize();
-            const Rect box(corner.x, corner.y, size.width, size.height);
-            if (box.containsPoint(point)) {
-                onHit(spot);
+            Node* spot = screen->getChildByTag(tag);
+            if (spot != nullptr && isOver(spot, point)) {
+                if (screen->takePress(Screen::PressKind::HotSpot)) {
+                    onHit(spot);
+                }
                 return;
             }
         }
     };
-    layer->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, layer);
+    screen->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, screen);
 }

@@ -1,16 +1,22 @@
-// Mouse hot spots of the close-up screens: pictures anchored at their bottom-left corner that
-// react to the release of any mouse button, hit-tested in a fixed order with edges included.
+// Mouse hot spots of the close-up screens: pictures that react to the release of any mouse
+// button, hit-tested on their outlines with edges included.
 #pragma once
 
 #include <functional>
 #include <vector>
 
 #include "cocos2d.h"
+#include "scenes/Screen.h"
 
-// Registers a mouse listener for the layer (scene-graph priority, gone with the layer). On the
-// release of any button it looks the tags up among the layer's children, in the order given,
-// and hands the first child whose box (its position, its content size) contains the pointer,
-// edges included, to onHit. Missing children are skipped; a release outside every box does
-// nothing.
-void addHotSpots(cocos2d::Layer* layer, std::vector<int> tags,
-                 std::function<void(cocos2d::Node*)> onHit);
+// The pointer of a mouse event in view coordinates (origin at the bottom-left corner): the
+// engine gives the cursor's y as minus the distance from the view's top edge.
+cocos2d::Vec2 pointerInView(const cocos2d::EventMouse* mouse);
+// Whether the view point lies on the node's outline, edges included, whatever its anchor,
+// scale and parent.
+bool isOver(const cocos2d::Node* node, const cocos2d::Vec2& viewPoint);
+
+// Registers a mouse listener for the screen (scene-graph priority, gone with the screen). On the
+// release of any button it looks the tags up among the screen's children, in the order given,
+// and hands the first child under the pointer to onHit, if the screen's press guard lets it.
+// Missing children are skipped; a release outside every one does nothing.
+void addHotSpots(Screen* screen, std::vector<int> tags, std::function<void(cocos2d::Node*)> onHit);

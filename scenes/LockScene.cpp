@@ -2,6 +2,10 @@
 
 #include "scenes/GameWin.h"
 #include "scenes/HotSpots.h"
+#include "scenes/LoneItemMenu.h"
+#include "scenes/Pictures.h"
+#include "scenes/SceneWith.h"
+#include "scenes/TimedMessage.h"
 #include "scenes/WindowScene.h"
 #include "state/GameState.h"
 #include "state/TextConvert.h"
@@ -24,13 +28,6 @@ constexpr float kDialogTextRise = 30;
 constexpr float kDialogItemDrop = 30;
 constexpr float kDialogItemSpread = 50;
 
-// A new scene holding the layer.
-Scene* sceneWith(Layer* layer) {
-    Scene* scene = Scene::create();
-    scene->addChild(layer);
-    return scene;
-}
-
 }  // namespace
 
 bool LockScene::init() {
@@ -40,35 +37,25 @@ bool LockScene::init() {
     const Size visible = Director::getInstance()->getVisibleSize();
 
     // A frame missing from the sheet gives no sprite; the rest of the screen still works.
-    if (Sprite* wall = Sprite::createWithSpriteFrame(
-            GameState::frameCache->getSpriteFrameByName("Lock.png"))) {
+    if (Sprite* wall = sheetPicture("Lock.png")) {
         wall->setPosition(visible.width / 2, visible.height / 2);
         addChild(wall);
     }
-    if (Sprite* keyhole = Sprite::createWithSpriteFrame(
-            GameState::frameCache->getSpriteFrameByName("Lock_01.png"))) {
-        keyhole->setPosition(kKeyholeCorner);
-        keyhole->setAnchorPoint(Vec2::ZERO);
-        keyhole->setTag(kKeyholeTag);
-        addChild(keyhole);
-    }
+    addPictureAtCorner(this, "Lock_01.png", kKeyholeCorner, kKeyholeTag);
 
     addHotSpots(this, {kKeyholeTag}, [this](Node* spot) { menuCallback(spot); });
 
-    MenuItemFont* back =
-        MenuItemFont::create(ansiToUtf8("返回"), CC_CALLBACK_1(LockScene::menuCallback, this));
-    back->setPosition(Vec2::ZERO);
+    MenuItemFont* back = MenuItemFont::create(
+        ansiToUtf8("返回"), guarded(CC_CALLBACK_1(LockScene::menuCallback, this)));
     back->setTag(kLockBackItemTag);
-    Menu* menu = Menu::create(back, nullptr);
-    menu->setPosition(visible.width / 2, kBackItemY);
-    addChild(menu);
+    addChild(loneItemMenuAt(back, Vec2(visible.width / 2, kBackItemY)));
     return true;
 }
 
 void LockScene::menuCallback(Ref* sender) {
     switch (static_cast<Node*>(sender)->getTag()) {
         case kLockBackItemTag:
-            Director::getInstance()->replaceScene(sceneWith(WindowScene::create()));
+            Director::getInstance()->replaceScene(WindowScene::createScene());
             break;
         case kUseKeyItemTag:
             Director::getInstance()->replaceScene(sceneWith(GameWin::create()));
@@ -89,15 +76,11 @@ void LockScene::menuCallback(Ref* sender) {
 }
 
 void LockScene::showNoKeyMessage() {
-    const Size visible = Director::getInstance()->getVisibleSize();
-    Label* message = Label::createWithSystemFont(
-        ansiToUtf8("发现墙里竟然有钥匙孔，\n但是你没有钥匙。"), "楷体", kNoKeyFontSize, Size::ZERO,
-        TextHAlignment::LEFT, TextVAlignment::TOP);
-    message->setPosition(visible.width / 2, visible.height / 2);
-    message->runAction(Sequence::create(
-        DelayTime::create(kNoKeyHold), FadeOut::create(kNoKeyFade),
-        CallFuncN::create(message, callfuncN_selector(BaseScene::removeSender)), nullptr));
-    addChild(message);
+    showTimedMessage(
+        this,
+        centredLabel(ansiToUtf8("发现墙里竟然有钥匙孔，\n但是你没有钥匙。"), "楷体",
+                     kNoKeyFontSize),
+        Sequence::create(DelayTime::create(kNoKeyHold), FadeOut::create(kNoKeyFade), nullptr));
 }
 
 void LockScene::openKeyDialog() {
@@ -114,7 +97,7 @@ void LockScene::openKeyDialog() {
     question->setPosition(centre + Vec2(0, kDialogTextRise));
     dialog->addChild(question);
 
-    const auto callback = CC_CALLBACK_1(LockScene::menuCallback, this);
+    const auto callback = guarded(CC_CALLBACK_1(LockScene::menuCallback, this));
     MenuItemFont* use = MenuItemFont::create(ansiToUtf8("确定"), callback);
     use->setTag(kUseKeyItemTag);
     use->setPosition(centre + Vec2(-kDialogItemSpread, -kDialogItemDrop));

@@ -5,14 +5,14 @@
 #include "cocos2d.h"
 #include "scenes/BaseScene.h"
 
-constexpr int kLockBackItemTag = 15;
-constexpr int kUseKeyItemTag = 16;
-constexpr int kKeepKeyItemTag = 17;
-constexpr int kKeyholeTag = 61;
-constexpr int kKeyDialogTag = 600;
-
 class LockScene : public BaseScene {
 public:
+    static constexpr int kLockBackItemTag = 15;
+    static constexpr int kUseKeyItemTag = 16;
+    static constexpr int kKeepKeyItemTag = 17;
+    static constexpr int kKeyholeTag = 61;
+    static constexpr int kKeyDialogTag = 600;
+
     CREATE_FUNC(LockScene);
 
     bool init() override;

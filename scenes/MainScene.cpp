@@ -6,9 +6,12 @@
 
 #include "SimpleAudioEngine.h"
 #include "scenes/BedScene.h"
-#include "scenes/LeavingScreen.h"
+#include "scenes/LoneItemMenu.h"
 #include "scenes/MenuScene.h"
+#include "scenes/Pictures.h"
 #include "scenes/QuestionScene.h"
+#include "scenes/SceneWith.h"
+#include "scenes/TimedMessage.h"
 #include "scenes/WindowScene.h"
 #include "scenes/mybagScene.h"
 #include "state/GameState.h"
@@ -41,19 +44,15 @@ struct HotSpot {
 };
 
 const HotSpot kHotSpots[] = {
-    {kTelevisionTag, "mishi4_TV.png", "mishi4_TV_Click.png", Vec2(111, 412)},
-    {kBedTag, "mishi4_Bed.png", "mishi4_Bed_Click.png", Vec2(44, 26)},
-    {kWindowTag, "mishi4_Window.png", "mishi4_Window_Click.png", Vec2(219, 437)},
+    {MainScene::kTelevisionTag, "mishi4_TV.png", "mishi4_TV_Click.png", Vec2(111, 412)},
+    {MainScene::kBedTag, "mishi4_Bed.png", "mishi4_Bed_Click.png", Vec2(44, 26)},
+    {MainScene::kWindowTag, "mishi4_Window.png", "mishi4_Window_Click.png", Vec2(219, 437)},
 };
-
-SpriteFrame* frame(const char* name) {
-    return GameState::frameCache->getSpriteFrameByName(name);
-}
 
 MenuItemImage* imageItem(const char* normal, const char* pressed, const ccMenuCallback& callback) {
     MenuItemImage* item = MenuItemImage::create();
-    item->setNormalSpriteFrame(frame(normal));
-    item->setSelectedSpriteFrame(frame(pressed));
+    item->setNormalSpriteFrame(sheetFrame(normal));
+    item->setSelectedSpriteFrame(sheetFrame(pressed));
     item->setCallback(callback);
     item->setAnchorPoint(Vec2(0, 0));
     return item;
@@ -72,9 +71,7 @@ std::string rulesText() {
 }  // namespace
 
 Scene* MainScene::createScene() {
-    Scene* scene = Scene::create();
-    scene->addChild(MainScene::create());
-    return scene;
+    return sceneWith(MainScene::create());
 }
 
 bool MainScene::init() {
@@ -82,12 +79,12 @@ bool MainScene::init() {
         return false;
     }
     const Size visible = Director::getInstance()->getVisibleSize();
-    const auto callback = CC_CALLBACK_1(MainScene::menuCallback, this);
+    const auto callback = guarded(CC_CALLBACK_1(MainScene::menuCallback, this));
 
     // The items live in the picture's own space, which fills the view; should the picture be
     // missing from the sheet they go on the layer, where the same positions hold.
     Node* room = this;
-    if (Sprite* picture = Sprite::createWithSpriteFrame(frame("mishi4.png"))) {
+    if (Sprite* picture = sheetPicture("mishi4.png")) {
         picture->setPosition(visible.width / 2, visible.height / 2);
         addChild(picture);
         room = picture;
@@ -140,9 +137,6 @@ bool MainScene::init() {
 }
 
 void MainScene::menuCallback(Ref* sender) {
-    if (isLeaving(this)) {
-        return;
-    }
     auto* node = static_cast<Node*>(sender);
     switch (node->getTag()) {
         case kTelevisionTag:
@@ -152,12 +146,9 @@ void MainScene::menuCallback(Ref* sender) {
                 log("MainScene: the question library is empty; the television stays dark");
             }
             break;
-        case kBedTag: {
-            Scene* scene = Scene::create();
-            scene->addChild(BedScene::create());
-            Director::getInstance()->replaceScene(scene);
+        case kBedTag:
+            Director::getInstance()->replaceScene(sceneWith(BedScene::create()));
             break;
-        }
         case kWindowTag:
             Director::getInstance()->replaceScene(WindowScene::createScene());
             break;
@@ -172,18 +163,12 @@ void MainScene::menuCallback(Ref* sender) {
         case kRoomKeyTag:
             pickUpKey(node);
             break;
-        case kPauseMenuItemTag: {
-            Scene* menu = Scene::create();
-            menu->addChild(MenuScene::create());
-            Director::getInstance()->pushScene(menu);
+        case kPauseMenuItemTag:
+            Director::getInstance()->pushScene(sceneWith(MenuScene::create()));
             break;
-        }
-        case kInventoryItemTag: {
-            Scene* bag = Scene::create();
-            bag->addChild(mybagScene::create());
-            Director::getInstance()->pushScene(bag);
+        case kInventoryItemTag:
+            Director::getInstance()->pushScene(sceneWith(mybagScene::create()));
             break;
-        }
         default:
             break;
     }
@@ -221,29 +206,21 @@ void MainScene::showHelp() {
     hints->setPosition(centre.x, centre.y - 280);
     panel->addChild(hints);
 
-    MenuItemFont* resume =
-        MenuItemFont::create(ansiToUtf8("继续游戏"), CC_CALLBACK_1(MainScene::menuCallback, this));
+    MenuItemFont* resume = MenuItemFont::create(
+        ansiToUtf8("继续游戏"), guarded(CC_CALLBACK_1(MainScene::menuCallback, this)));
     resume->setColor(kContinueItemColor);
     resume->setTag(kContinueItemTag);
     resume->setAnchorPoint(Vec2(0, 0));
     resume->setPosition(kContinuePosition);
-    Menu* menu = Menu::create(resume, nullptr);
-    menu->setPosition(Vec2::ZERO);
-    menu->setAnchorPoint(Vec2(0, 0));
-    panel->addChild(menu);
+    panel->addChild(loneItemMenuAtOrigin(resume));
 }
 
 void MainScene::pickUpKey(Node* key) {
-    const Size visible = Director::getInstance()->getVisibleSize();
     // On one line the message is wider than the window; it breaks after the comma instead.
-    Label* message = Label::createWithSystemFont(ansiToUtf8("你找到了一条钥匙，\n在物品栏查看。"),
-                                                 kRoomFont, kKeyMessageFontSize, Size::ZERO,
-                                                 TextHAlignment::CENTER, TextVAlignment::TOP);
-    message->setPosition(visible.width / 2, visible.height / 2);
-    message->runAction(Sequence::create(
-        DelayTime::create(kKeyMessageSeconds),
-        CallFuncN::create(this, callfuncN_selector(BaseScene::removeSender)), nullptr));
-    addChild(message);
+    showTimedMessage(this,
+                     centredLabel(ansiToUtf8("你找到了一条钥匙，\n在物品栏查看。"), kRoomFont,
+                                  kKeyMessageFontSize, Size::ZERO, TextHAlignment::CENTER),
+                     DelayTime::create(kKeyMessageSeconds));
 
     // A hidden item takes no more touches, so the key cannot be taken twice.
     key->setVisible(false);

@@ -5,18 +5,18 @@
 
 #include "scenes/BaseScene.h"
 
-constexpr int kTelevisionTag = 1;
-constexpr int kBedTag = 2;
-constexpr int kWindowTag = 3;
-constexpr int kHelpItemTag = 4;
-constexpr int kContinueItemTag = 5;
-constexpr int kRoomKeyTag = 6;
-constexpr int kPauseMenuItemTag = 301;
-constexpr int kInventoryItemTag = 302;
-constexpr int kHelpPanelTag = 1001;
-
 class MainScene : public BaseScene {
 public:
+    static constexpr int kTelevisionTag = 1;
+    static constexpr int kBedTag = 2;
+    static constexpr int kWindowTag = 3;
+    static constexpr int kHelpItemTag = 4;
+    static constexpr int kContinueItemTag = 5;
+    static constexpr int kRoomKeyTag = 6;
+    static constexpr int kPauseMenuItemTag = 301;
+    static constexpr int kInventoryItemTag = 302;
+    static constexpr int kHelpPanelTag = 1001;
+
     CREATE_FUNC(MainScene);
     // A new scene holding a new room layer.
     static cocos2d::Scene* createScene();

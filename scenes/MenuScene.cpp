@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "SimpleAudioEngine.h"
-#include "scenes/LeavingScreen.h"
+#include "scenes/Pictures.h"
+#include "scenes/SceneWith.h"
 #include "scenes/StoryScene.h"
 #include "state/GameState.h"
 #include "state/TextConvert.h"
@@ -21,10 +22,6 @@ constexpr float kLabelFontSize = 24;
 // The items hang from just below the top edge, one under the other.
 constexpr float kMenuTopMargin = 20;
 constexpr float kItemSpacing = 35;
-
-Sprite* sheetSprite(const char* frameName) {
-    return Sprite::createWithSpriteFrame(GameState::frameCache->getSpriteFrameByName(frameName));
-}
 
 }  // namespace
 
@@ -44,9 +41,9 @@ bool MenuScene::init() {
         // The caption stands right above its slider, clear of the track and the thumb.
         float sliderTop = entry.y;
         // A frame missing from the sheet gives no slider; the items still work.
-        if (ControlSlider* slider = ControlSlider::create(sheetSprite("sliderProgress.png"),
-                                                          sheetSprite("sliderTrack.png"),
-                                                          sheetSprite("sliderThumb.png"))) {
+        if (ControlSlider* slider = ControlSlider::create(sheetPicture("sliderProgress.png"),
+                                                          sheetPicture("sliderTrack.png"),
+                                                          sheetPicture("sliderThumb.png"))) {
             slider->setPosition(visible.width / 2, entry.y);
             sliderTop += slider->getContentSize().height / 2;
             slider->setMinimumValue(0);
@@ -66,7 +63,7 @@ bool MenuScene::init() {
         addChild(title);
     }
 
-    const auto callback = CC_CALLBACK_1(MenuScene::menuCallback, this);
+    const auto callback = guarded(CC_CALLBACK_1(MenuScene::menuCallback, this));
     const struct {
         int tag;
         const char* text;
@@ -89,9 +86,6 @@ bool MenuScene::init() {
 }
 
 void MenuScene::menuCallback(Ref* sender) {
-    if (isLeaving(this)) {
-        return;
-    }
     Director* director = Director::getInstance();
     switch (static_cast<Node*>(sender)->getTag()) {
         case kPauseBackItemTag:
@@ -99,8 +93,7 @@ void MenuScene::menuCallback(Ref* sender) {
             break;
         case kPauseRestartItemTag: {
             resetGameState();
-            Scene* scene = Scene::create();
-            scene->addChild(StoryScene::create());
+            Scene* scene = sceneWith(StoryScene::create());
             // The covered room would never show again: pop it off the stack with this menu
             // before the narration takes the top, so restarts do not pile up rooms.
             director->popScene();

@@ -5,15 +5,16 @@
 
 #include "cocos2d.h"
 #include "extensions/cocos-ext.h"
+#include "scenes/Screen.h"
 
-constexpr int kPauseBackItemTag = 1;
-constexpr int kPauseRestartItemTag = 2;
-constexpr int kPauseQuitItemTag = 3;
-constexpr int kEffectsSliderTag = 20;
-constexpr int kMusicSliderTag = 21;
-
-class MenuScene : public cocos2d::Layer {
+class MenuScene : public Screen {
 public:
+    static constexpr int kPauseBackItemTag = 1;
+    static constexpr int kPauseRestartItemTag = 2;
+    static constexpr int kPauseQuitItemTag = 3;
+    static constexpr int kEffectsSliderTag = 20;
+    static constexpr int kMusicSliderTag = 21;
+
     CREATE_FUNC(MenuScene);
 
     // Both sliders start full and send nothing to the audio engine while they are built.

@@ -1,9 +1,11 @@
 #include "scenes/QuestionScene.h"
 
 #include "SimpleAudioEngine.h"
-#include "scenes/LeavingScreen.h"
 #include "scenes/MainScene.h"
+#include "scenes/Pictures.h"
 #include "scenes/QuizLayout.h"
+#include "scenes/SceneWith.h"
+#include "scenes/TimedMessage.h"
 #include "state/GameState.h"
 #include "state/NumberFormat.h"
 #include "state/QuestionDraw.h"
@@ -46,23 +48,21 @@ void answered(const Outcome& outcome) {
     }
     GameState::timeLeft = static_cast<float>(GameState::timeLeft + outcome.change);
 
-    Scene* scene = Scene::create();
     QuestionScene* layer = QuestionScene::create(*next);
-    scene->addChild(layer);
+    Scene* scene = sceneWith(layer);
 
-    const Size visible = Director::getInstance()->getVisibleSize();
-    Label* feedback = Label::createWithSystemFont(
-        ansiToUtf8(outcome.text + formatNumber(outcome.shown) + "秒"), "华文琥珀",
-        kFeedbackFontSize, Size::ZERO, TextHAlignment::LEFT, TextVAlignment::TOP);
+    Label* feedback = centredLabel(ansiToUtf8(outcome.text + formatNumber(outcome.shown) + "秒"),
+                                   "华文琥珀", kFeedbackFontSize);
     feedback->setColor(outcome.color);
-    feedback->setPosition(visible.width / 2, visible.height / 2);
-    // Created opaque, the fade-in only keeps it in view for its half second.
-    feedback->runAction(Sequence::create(
-        FadeIn::create(kFeedbackShownSeconds),
-        Spawn::create(FadeOut::create(kFeedbackFadeSeconds),
-                      MoveBy::create(kFeedbackFadeSeconds, Vec2(0, kFeedbackRise)), nullptr),
-        DelayTime::create(kFeedbackLingerSeconds),
-        CallFuncN::create(layer, callfuncN_selector(BaseScene::removeSender)), nullptr));
+    // Over the new screen, not in it: created opaque, the fade-in only keeps it in view for its
+    // half second.
+    feedback->runAction(thenRemoved(
+        layer,
+        Sequence::create(
+            FadeIn::create(kFeedbackShownSeconds),
+            Spawn::create(FadeOut::create(kFeedbackFadeSeconds),
+                          MoveBy::create(kFeedbackFadeSeconds, Vec2(0, kFeedbackRise)), nullptr),
+            DelayTime::create(kFeedbackLingerSeconds), nullptr)));
     scene->addChild(feedback);
 
     SimpleAudioEngine::getInstance()->playEffect(outcome.sound, false, 1.0f, 0.0f, 1.0f);
@@ -82,17 +82,12 @@ QuestionScene* QuestionScene::create(const QuizEntry& entry) {
 }
 
 Scene* QuestionScene::createScene(const QuizEntry& entry) {
-    Scene* scene = Scene::create();
-    scene->addChild(QuestionScene::create(entry));
-    return scene;
+    return sceneWith(QuestionScene::create(entry));
 }
 
 QuestionScene::QuestionScene(const QuizEntry& entry)
-    : picture(Sprite::createWithSpriteFrame(
-          GameState::frameCache->getSpriteFrameByName(entry.imageName))),
-      answer(entry.answer),
-      questionText(entry.text) {
-    const auto callback = CC_CALLBACK_1(QuestionScene::menuCallback, this);
+    : picture(sheetPicture(entry.imageName)), answer(entry.answer), questionText(entry.text) {
+    const auto callback = guarded(CC_CALLBACK_1(QuestionScene::menuCallback, this));
     for (size_t i = 0; i < entry.options.size(); ++i) {
         const std::string text = ansiToUtf8(entry.options[i]);
         // The engine makes no item of an empty text; the other options keep their indices.
@@ -143,8 +138,8 @@ bool QuestionScene::init() {
         menu->addChild(optionItems[i]);
     }
 
-    MenuItemFont* exit = MenuItemFont::create(ansiToUtf8("退出电视"),
-                                              CC_CALLBACK_1(QuestionScene::menuCallback, this));
+    MenuItemFont* exit = MenuItemFont::create(
+        ansiToUtf8("退出电视"), guarded(CC_CALLBACK_1(QuestionScene::menuCallback, this)));
     exit->setPosition(0, kExitOffsetY);
     exit->setTag(kExitTvTag);
     menu->addChild(exit);
@@ -153,10 +148,6 @@ bool QuestionScene::init() {
 }
 
 void QuestionScene::menuCallback(Ref* sender) {
-    // A second press in the frame of the first would count the answer twice.
-    if (isLeaving(this)) {
-        return;
-    }
     const int tag = static_cast<Node*>(sender)->getTag();
     if (tag == kExitTvTag) {
         Director::getInstance()->replaceScene(MainScene::createScene());

@@ -10,11 +10,11 @@
 #include "scenes/BaseScene.h"
 #include "state/QuizEntry.h"
 
-// Options are tagged with their index, so a question offers at most this many.
-constexpr int kExitTvTag = 15;
-
 class QuestionScene : public BaseScene {
 public:
+    // Options are tagged with their index, so a question offers at most this many.
+    static constexpr int kExitTvTag = 15;
+
     static QuestionScene* create(const QuizEntry& entry);
     // A new scene holding a new quiz layer for the question.
     static cocos2d::Scene* createScene(const QuizEntry& entry);

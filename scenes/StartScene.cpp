@@ -2,9 +2,9 @@
 
 #include "SimpleAudioEngine.h"
 #include "extensions/cocos-ext.h"
-#include "scenes/HelloWorld.h"
+#include "scenes/Pictures.h"
+#include "scenes/SceneWith.h"
 #include "scenes/StoryScene.h"
-#include "state/GameState.h"
 #include "state/TextConvert.h"
 
 USING_NS_CC;
@@ -26,9 +26,7 @@ constexpr float kStoryDelay = 1.0f;
 }  // namespace
 
 Scene* StartScene::createScene() {
-    Scene* scene = Scene::create();
-    scene->addChild(StartScene::create());
-    return scene;
+    return sceneWith(StartScene::create());
 }
 
 bool StartScene::init() {
@@ -39,14 +37,12 @@ bool StartScene::init() {
     const Vec2 plate(visible.width * 0.5f, static_cast<float>(visible.height * 0.67));
 
     // A frame missing from the sheet gives no sprite; the field and the button still work.
-    if (Sprite* background = Sprite::createWithSpriteFrame(
-            GameState::frameCache->getSpriteFrameByName("InserName_BG.png"))) {
+    if (Sprite* background = sheetPicture("InserName_BG.png")) {
         background->setPosition(visible.width * 0.5f, visible.height * 0.5f);
         addChild(background);
     }
     // The plate is the field's look: the edit box itself draws no background.
-    if (Sprite* field = Sprite::createWithSpriteFrame(
-            GameState::frameCache->getSpriteFrameByName("InserName_edit.png"))) {
+    if (Sprite* field = sheetPicture("InserName_edit.png")) {
         field->setPosition(plate);
         addChild(field);
     }
@@ -61,7 +57,7 @@ bool StartScene::init() {
     addChild(name);
 
     MenuItemFont* start =
-        MenuItemFont::create(ansiToUtf8("开始"), CC_CALLBACK_1(StartScene::onStart, this));
+        MenuItemFont::create(ansiToUtf8("开始"), guarded(CC_CALLBACK_1(StartScene::onStart, this)));
     start->setPosition(Vec2::ZERO);
     start->setScale(kStartItemScale);
     start->setColor(kRed);
@@ -69,7 +65,7 @@ bool StartScene::init() {
     Menu* menu = Menu::create(start, nullptr);
     menu->setPosition(visible.width * 0.5f, static_cast<float>(visible.height * 0.3));
     addChild(menu, kMenuZOrder);
-    menu->setTag(kTitleMenuTag);
+    menu->setTag(kStartMenuTag);
     start->setTag(kStartItemTag);
     return true;
 }
@@ -78,7 +74,7 @@ void StartScene::onStart(Ref*) {
     SimpleAudioEngine::getInstance()->playEffect("sound/blood.wav", false, 1.0f, 0.0f, 1.0f);
 
     ParticleSystemQuad* burst = ParticleSystemQuad::create("blood.plist");
-    burst->setPosition(getChildByTag(kTitleMenuTag)->getPosition());
+    burst->setPosition(getChildByTag(kStartMenuTag)->getPosition());
     addChild(burst, kBurstZOrder);
 
     // Scheduling it again while it waits keeps the first press's countdown.
@@ -86,7 +82,5 @@ void StartScene::onStart(Ref*) {
 }
 
 void StartScene::goToStory(float) {
-    Scene* scene = Scene::create();
-    scene->addChild(StoryScene::create());
-    Director::getInstance()->replaceScene(scene);
+    Director::getInstance()->replaceScene(sceneWith(StoryScene::create()));
 }

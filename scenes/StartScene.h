@@ -4,11 +4,14 @@
 #pragma once
 
 #include "cocos2d.h"
+#include "scenes/Screen.h"
 
-constexpr int kNameEditBoxTag = 2;
-
-class StartScene : public cocos2d::Layer {
+class StartScene : public Screen {
 public:
+    static constexpr int kNameEditBoxTag = 2;
+    static constexpr int kStartMenuTag = 1;
+    static constexpr int kStartItemTag = 1050;
+
     CREATE_FUNC(StartScene);
     // A new scene holding a new name entry layer.
     static cocos2d::Scene* createScene();

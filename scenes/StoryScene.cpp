@@ -3,7 +3,9 @@
 #include <string>
 
 #include "SimpleAudioEngine.h"
+#include "scenes/LoneItemMenu.h"
 #include "scenes/MainScene.h"
+#include "scenes/Pictures.h"
 #include "state/GameState.h"
 
 USING_NS_CC;
@@ -36,15 +38,11 @@ constexpr float kFlickerFrameSeconds = 0.1f;
 constexpr float kMaskedManPause = 3.0f;
 constexpr float kMaskedManSecondPause = 1.0f;
 
-SpriteFrame* frame(const std::string& name) {
-    return GameState::frameCache->getSpriteFrameByName(name);
-}
-
 // The sprite keeps the last frame when the animation ends.
 Animation* animationOf(std::initializer_list<std::string> frameNames, float frameSeconds) {
     Animation* animation = Animation::create();
     for (const std::string& name : frameNames) {
-        animation->addSpriteFrame(frame(name));
+        animation->addSpriteFrame(sheetFrame(name));
     }
     animation->setDelayPerUnit(frameSeconds);
     animation->setRestoreOriginalFrame(false);
@@ -57,7 +55,7 @@ void playEffect(const std::string& file) {
 
 // The room with the television screen flickering on once; the screen keeps its last frame.
 Node* televisionPicture() {
-    Sprite* picture = Sprite::createWithSpriteFrame(frame("mishi2.png"));
+    Sprite* picture = sheetPicture("mishi2.png");
     if (!picture) {
         return nullptr;
     }
@@ -99,7 +97,7 @@ bool StoryScene::init() {
     const Size visible = Director::getInstance()->getVisibleSize();
 
     // A frame missing from the sheet gives no sprite; the pages still turn.
-    if (Sprite* picture = Sprite::createWithSpriteFrame(frame("mishi1.png"))) {
+    if (Sprite* picture = sheetPicture("mishi1.png")) {
         picture->setPosition(visible.width / 2, visible.height / 2);
         picture->setTag(kStoryPictureTag);
         addChild(picture, kPictureZOrder);
@@ -115,13 +113,11 @@ bool StoryScene::init() {
     addChild(text, kTextZOrder);
 
     MenuItemImage* next = MenuItemImage::create();
-    next->setNormalSpriteFrame(frame("next.png"));
-    next->setSelectedSpriteFrame(frame("next.png"));
-    next->setCallback(std::bind(&StoryScene::onNext, this));
-    next->setPosition(Vec2::ZERO);
-    Menu* menu = Menu::create(next, nullptr);
-    menu->setPosition(visible.width - next->getContentSize().width, kTextY);
-    addChild(menu, kMenuZOrder);
+    next->setNormalSpriteFrame(sheetFrame("next.png"));
+    next->setSelectedSpriteFrame(sheetFrame("next.png"));
+    next->setCallback(guarded([this](Ref*) { onNext(); }));
+    addChild(loneItemMenuAt(next, Vec2(visible.width - next->getContentSize().width, kTextY)),
+             kMenuZOrder);
     return true;
 }
 
@@ -154,9 +150,7 @@ void StoryScene::onNext() {
 
     if (page >= kRoomPage) {
         audio->stopAllEffects();
-        Scene* scene = Scene::create();
-        scene->addChild(MainScene::create());
-        Director::getInstance()->replaceScene(scene);
+        Director::getInstance()->replaceScene(MainScene::createScene());
         return;
     }
     if (auto* text = dynamic_cast<Label*>(getChildByTag(kStoryTextTag))) {

@@ -7,12 +7,13 @@
 #include <cstdint>
 
 #include "cocos2d.h"
+#include "scenes/Screen.h"
 
-constexpr int kStoryPictureTag = 1;
-constexpr int kStoryTextTag = 2;
-
-class StoryScene : public cocos2d::Layer {
+class StoryScene : public Screen {
 public:
+    static constexpr int kStoryPictureTag = 1;
+    static constexpr int kStoryTextTag = 2;
+
     CREATE_FUNC(StoryScene);
 
     // Page 0: the dark room and the first text; no sound.

@@ -5,15 +5,15 @@
 #include "cocos2d.h"
 #include "scenes/BaseScene.h"
 
-constexpr int kWindowBackItemTag = 15;
-// The four barred openings are 61 to 64.
-constexpr int kFirstBarsTag = 61;
-constexpr int kLastBarsTag = 64;
-constexpr int kBlockedDoorTag = 65;
-constexpr int kWayToKeyholeTag = 66;
-
 class WindowScene : public BaseScene {
 public:
+    static constexpr int kWindowBackItemTag = 15;
+    // The four barred openings are 61 to 64.
+    static constexpr int kFirstBarsTag = 61;
+    static constexpr int kLastBarsTag = 64;
+    static constexpr int kBlockedDoorTag = 65;
+    static constexpr int kWayToKeyholeTag = 66;
+
     CREATE_FUNC(WindowScene);
     // A new scene holding a new window layer.
     static cocos2d::Scene* createScene();

@@ -2,7 +2,9 @@
 
 #include <vector>
 
-#include "scenes/LeavingScreen.h"
+#include "scenes/HotSpots.h"
+#include "scenes/LoneItemMenu.h"
+#include "scenes/Pictures.h"
 #include "state/GameState.h"
 #include "state/TextConvert.h"
 
@@ -24,20 +26,13 @@ const char* const kNoteText =
     "题。还有几十秒我的计时器就要倒数完了，我想我应该不会是被关进这里的第一个，也不会是最后一个。"
     "我想应该是被下药了。\n如果真的有人看到这个字条，兄弟千万不要像我一样放弃生命。";
 
-Sprite* framedSprite(const std::string& name) {
-    return Sprite::createWithSpriteFrame(GameState::frameCache->getSpriteFrameByName(name));
-}
-
 // A "返回" item centred on the bottom edge, alone in a menu at the origin.
 Menu* backMenu(int tag, const ccMenuCallback& callback) {
     const Size visible = Director::getInstance()->getVisibleSize();
     MenuItemFont* back = MenuItemFont::create(ansiToUtf8("返回"), callback);
     back->setTag(tag);
     back->setPosition(visible.width / 2, back->getContentSize().height / 2);
-    Menu* menu = Menu::create(back, nullptr);
-    menu->setPosition(Vec2::ZERO);
-    menu->setAnchorPoint(Vec2(0, 0));
-    return menu;
+    return loneItemMenuAtOrigin(back);
 }
 
 }  // namespace
@@ -53,7 +48,7 @@ bool mybagScene::init() {
     for (int slot = 0; slot < kBagSlotCount; ++slot) {
         const BagItem& item = *GameState::bagItems[slot];
         // A frame missing from the sheet leaves its slot blank.
-        Sprite* picture = framedSprite(item.imageName);
+        Sprite* picture = sheetPicture(item.imageName);
         if (!picture) {
             continue;
         }
@@ -68,7 +63,7 @@ bool mybagScene::init() {
     addChild(itemGrid);
 
     addChild(LayerColor::create(kDimming));
-    addChild(backMenu(kBagBackItemTag, CC_CALLBACK_1(mybagScene::menuCallback, this)));
+    addChild(backMenu(kBagBackItemTag, guarded(CC_CALLBACK_1(mybagScene::menuCallback, this))));
 
     EventListenerMouse* mouse = EventListenerMouse::create();
     mouse->onMouseUp = [this](Event* event) { onMouseUp(event); };
@@ -83,17 +78,9 @@ void mybagScene::onMouseUp(Event* event) {
         slot->retain();
     }
 
-    // The cursor's y is minus the distance from the top edge.
-    const auto* mouse = static_cast<EventMouse*>(event);
-    const Vec2 point(mouse->getCursorX(),
-                     Director::getInstance()->getVisibleSize().height + mouse->getCursorY());
-    const Vec2 origin = itemGrid->getPosition();
+    const Vec2 point = pointerInView(static_cast<EventMouse*>(event));
     for (Node* slot : slots) {
-        const Size size = slot->getContentSize();
-        const Rect outline(slot->getPositionX() - size.width / 2 + origin.x,
-                           slot->getPositionY() - size.height / 2 + origin.y, size.width,
-                           size.height);
-        if (outline.containsPoint(point)) {
+        if (isOver(slot, point) && takePress(PressKind::HotSpot)) {
             menuCallback(slot);
         }
     }
@@ -104,9 +91,6 @@ void mybagScene::onMouseUp(Event* event) {
 }
 
 void mybagScene::menuCallback(Ref* sender) {
-    if (isLeaving(this)) {
-        return;
-    }
     switch (static_cast<Node*>(sender)->getTag()) {
         case kBagBackItemTag:
             Director::getInstance()->popScene();
@@ -137,7 +121,7 @@ void mybagScene::openNoteView() {
     const Vec2 centre(visible.width / 2, visible.height / 2);
     LayerColor* view = openItemView();
 
-    if (Sprite* paper = framedSprite("Item-TextBg.png")) {
+    if (Sprite* paper = sheetPicture("Item-TextBg.png")) {
         paper->setPosition(centre);
         view->addChild(paper);
     }
@@ -148,18 +132,19 @@ void mybagScene::openNoteView() {
     note->setPosition(centre);
     note->setColor(Color3B(0, 0, 0));
     view->addChild(note);
-    view->addChild(backMenu(kItemViewBackTag, CC_CALLBACK_1(mybagScene::menuCallback, this)));
+    view->addChild(
+        backMenu(kItemViewBackTag, guarded(CC_CALLBACK_1(mybagScene::menuCallback, this))));
 }
 
 void mybagScene::openKeyView() {
     const Size visible = Director::getInstance()->getVisibleSize();
     LayerColor* view = openItemView();
 
-    if (Sprite* cloth = framedSprite("Item-ItemBg.png")) {
+    if (Sprite* cloth = sheetPicture("Item-ItemBg.png")) {
         cloth->setPosition(visible.width / 2, visible.height / 2);
         view->addChild(cloth);
     }
-    if (Sprite* key = framedSprite("Item-Key-big.png")) {
+    if (Sprite* key = sheetPicture("Item-Key-big.png")) {
         key->setPosition(visible.width / 2, static_cast<float>(visible.height * 0.7));
         view->addChild(key);
     }
@@ -169,5 +154,6 @@ void mybagScene::openKeyView() {
         TextVAlignment::TOP);
     caption->setPosition(visible.width / 2, visible.height / 2 - kKeyCaptionDrop);
     view->addChild(caption);
-    view->addChild(backMenu(kItemViewBackTag, CC_CALLBACK_1(mybagScene::menuCallback, this)));
+    view->addChild(
+        backMenu(kItemViewBackTag, guarded(CC_CALLBACK_1(mybagScene::menuCallback, this))));
 }

@@ -4,14 +4,14 @@
 
 #include "scenes/BaseScene.h"
 
-constexpr int kBagBackItemTag = 15;
-constexpr int kItemGridTag = 100;
-constexpr int kItemViewBackTag = 599;
-constexpr int kItemViewTag = 600;
-
 // Lower-case like the game has always called it.
 class mybagScene : public BaseScene {
 public:
+    static constexpr int kBagBackItemTag = 15;
+    static constexpr int kItemGridTag = 100;
+    static constexpr int kItemViewBackTag = 599;
+    static constexpr int kItemViewTag = 600;
+
     CREATE_FUNC(mybagScene);
 
     bool init() override;

@@ -64,7 +64,7 @@ protected:
     std::vector<Node*> dialogs() const {
         std::vector<Node*> open;
         for (Node* child : layer->getChildren()) {
-            if (child->getTag() == kRestDialogTag) {
+            if (child->getTag() == BedScene::kRestDialogTag) {
                 open.push_back(child);
             }
         }
@@ -72,17 +72,17 @@ protected:
     }
 
     static ControlSlider* slider(Node* dialog) {
-        return dynamic_cast<ControlSlider*>(dialog->getChildByTag(kRestSliderTag));
+        return dynamic_cast<ControlSlider*>(dialog->getChildByTag(BedScene::kRestSliderTag));
     }
     static std::string prompt(Node* dialog) {
-        return dynamic_cast<Label*>(dialog->getChildByTag(kRestPromptTag))->getString();
+        return dynamic_cast<Label*>(dialog->getChildByTag(BedScene::kRestPromptTag))->getString();
     }
     // OK or Cancel of the dialog (the menu is its last child).
     static Node* dialogItem(Node* dialog, int tag) {
         return dialog->getChildren().back()->getChildByTag(tag);
     }
 
-    void openDialog() { session.run(clickOn(menuItem(kRestItemTag))); }
+    void openDialog() { session.run(clickOn(menuItem(BedScene::kRestItemTag))); }
 
     std::string bagLine() { return session.run("state"); }
 
@@ -97,10 +97,10 @@ TEST_F(Bed, RestSpendsTheSliderValueOnOkAndNothingOnCancel) {
         int button;
         float spent;
     } kCases[] = {
-        {"untouched, OK", -1, kRestOkItemTag, 0},
-        {"untouched, Cancel", -1, kRestCancelItemTag, 0},
-        {"fractional, OK", 37.84f, kRestOkItemTag, 37.84f},
-        {"all the way, Cancel", 150, kRestCancelItemTag, 0},
+        {"untouched, OK", -1, BedScene::kRestOkItemTag, 0},
+        {"untouched, Cancel", -1, BedScene::kRestCancelItemTag, 0},
+        {"fractional, OK", 37.84f, BedScene::kRestOkItemTag, 37.84f},
+        {"all the way, Cancel", 150, BedScene::kRestCancelItemTag, 0},
     };
     for (const auto& c : kCases) {
         enter();
@@ -150,7 +150,7 @@ TEST_F(Bed, OkAt150WithLessLeftEndsTheGameOnTheNextTick) {
     openDialog();
     Node* dialog = dialogs().front();
     slider(dialog)->setValue(150);
-    const std::string trace = session.run(clickOn(dialogItem(dialog, kRestOkItemTag)));
+    const std::string trace = session.run(clickOn(dialogItem(dialog, BedScene::kRestOkItemTag)));
     EXPECT_EQ(countTraceLines(trace, anyTime(kGameOver)), 0);
     EXPECT_LT(GameState::timeLeft, 0);
     EXPECT_EQ(countTraceLines(session.run("wait 0.15"), anyTime(kGameOver)), 1);
@@ -171,12 +171,12 @@ TEST_F(Bed, StackedDialogsEachNeedTheirOwnOkActingOnTheEarliest) {
     EXPECT_EQ(prompt(second), kPromptStart + "20秒");
 
     // The top dialog's OK spends and closes the earliest one.
-    session.run(clickOn(dialogItem(second, kRestOkItemTag)));
+    session.run(clickOn(dialogItem(second, BedScene::kRestOkItemTag)));
     EXPECT_EQ(GameState::timeLeft, 90.0f);
     ASSERT_EQ(dialogs().size(), 1u);
     EXPECT_EQ(dialogs().front(), second);
 
-    session.run(clickOn(dialogItem(second, kRestOkItemTag)));
+    session.run(clickOn(dialogItem(second, BedScene::kRestOkItemTag)));
     EXPECT_EQ(GameState::timeLeft, 70.0f);
     EXPECT_TRUE(dialogs().empty());
 }
@@ -195,7 +195,8 @@ TEST_F(Bed, ExitGoesToANewRoomWithADialogOpenSpendingNothing) {
     GameState::timeLeft = 100;
     openDialog();
     slider(dialogs().front())->setValue(150);
-    const std::string trace = session.run(clickOn(menuItem(kBedExitItemTag)) + "\nframes 1");
+    const std::string trace =
+        session.run(clickOn(menuItem(BedScene::kBedExitItemTag)) + "\nframes 1");
     EXPECT_TRUE(traceHasInOrder(trace, {anyTime("scene replace MainScene")}));
     EXPECT_EQ(GameState::timeLeft, 100.0f);
 }
@@ -220,8 +221,8 @@ TEST_F(Bed, PillowAndQuiltGoByAnyButtonEdgesIncluded) {
     for (const auto& c : kCases) {
         enter();
         session.run(c.click);
-        EXPECT_EQ(layer->getChildByTag(kPillowTag) == nullptr, c.pillowGone) << c.click;
-        EXPECT_EQ(layer->getChildByTag(kQuiltTag) == nullptr, c.quiltGone) << c.click;
+        EXPECT_EQ(layer->getChildByTag(BedScene::kPillowTag) == nullptr, c.pillowGone) << c.click;
+        EXPECT_EQ(layer->getChildByTag(BedScene::kQuiltTag) == nullptr, c.quiltGone) << c.click;
     }
 }
 
@@ -234,16 +235,16 @@ TEST_F(Bed, TheNoteIsFoundOncePerGameUnderAnOpenDialogIntoTheFirstFreeSlot) {
     enter();
     openDialog();
     session.run(kClickPillow);
-    ASSERT_EQ(layer->getChildByTag(kPillowTag), nullptr);
-    ASSERT_NE(layer->getChildByTag(kNoteTag), nullptr);
+    ASSERT_EQ(layer->getChildByTag(BedScene::kPillowTag), nullptr);
+    ASSERT_NE(layer->getChildByTag(BedScene::kNoteTag), nullptr);
     EXPECT_TRUE(traceHasInOrder(
         session.run("dump"),
         {R"(re: +Sprite tag=61 .* pos=\(362,297\) anchor=\(0,0\) .*frame="Bed-letter.png")"}));
 
     // The note lies on the quilt and comes first.
     session.run(kClickNote);
-    EXPECT_EQ(layer->getChildByTag(kNoteTag), nullptr);
-    EXPECT_NE(layer->getChildByTag(kQuiltTag), nullptr);
+    EXPECT_EQ(layer->getChildByTag(BedScene::kNoteTag), nullptr);
+    EXPECT_NE(layer->getChildByTag(BedScene::kQuiltTag), nullptr);
     EXPECT_FALSE(GameState::letterInBed);
     EXPECT_TRUE(traceHasInOrder(bagLine(), {"re:.* state .* bag=502,501,0,0,0,0,0,0,0"}));
     EXPECT_EQ(GameState::bagItems[1]->imageName, "Item-Text1.png");
@@ -259,8 +260,9 @@ TEST_F(Bed, TheNoteIsFoundOncePerGameUnderAnOpenDialogIntoTheFirstFreeSlot) {
     // A later visit finds nothing under the pillow.
     enter();
     session.run(std::string(kClickPillow) + "\n" + kClickNote);
-    EXPECT_EQ(layer->getChildByTag(kNoteTag), nullptr);
-    EXPECT_EQ(layer->getChildByTag(kQuiltTag), nullptr) << "no note: the quilt beneath takes it";
+    EXPECT_EQ(layer->getChildByTag(BedScene::kNoteTag), nullptr);
+    EXPECT_EQ(layer->getChildByTag(BedScene::kQuiltTag), nullptr)
+        << "no note: the quilt beneath takes it";
     EXPECT_TRUE(traceHasInOrder(bagLine(), {"re:.* state .* bag=502,501,0,0,0,0,0,0,0"}));
 }
 

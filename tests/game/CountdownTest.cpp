@@ -38,7 +38,7 @@ protected:
     }
 
     static std::string labelText(TimedLayer* layer) {
-        auto* label = dynamic_cast<Label*>(layer->getChildByTag(kCountdownLabelTag));
+        auto* label = dynamic_cast<Label*>(layer->getChildByTag(BaseScene::kCountdownLabelTag));
         return label ? label->getString() : "<no label>";
     }
 
@@ -47,7 +47,7 @@ protected:
 
 TEST_F(Countdown, LabelSitsInTheTopLeftAboveTheScreen) {
     TimedLayer* layer = enterWith(60);
-    auto* label = dynamic_cast<Label*>(layer->getChildByTag(kCountdownLabelTag));
+    auto* label = dynamic_cast<Label*>(layer->getChildByTag(BaseScene::kCountdownLabelTag));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getString(), kPrefix + "60");
     EXPECT_EQ(label->getLocalZOrder(), 1000);
@@ -115,7 +115,7 @@ TEST_F(Countdown, RunsTenTicksASecondThroughTheDriver) {
 
 TEST_F(Countdown, GoesOnWithoutItsLabel) {
     TimedLayer* layer = enterWith(0.35f);
-    layer->removeChildByTag(kCountdownLabelTag);
+    layer->removeChildByTag(BaseScene::kCountdownLabelTag);
     const std::string trace = session.run("wait 1");
     EXPECT_EQ(countTraceLines(trace, anyTime("scene replace GameOverScene")), 1);
 }

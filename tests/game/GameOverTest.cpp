@@ -35,9 +35,7 @@ protected:
     }
 
     // Runs until the message and the items are there (step 50, about 10 s in).
-    std::string runToTheEnd() {
-        return session.run("wait 10.2\ndump");
-    }
+    std::string runToTheEnd() { return session.run("wait 10.2\ndump"); }
 
     DriverSession session;
     std::string entry;

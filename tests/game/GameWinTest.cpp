@@ -97,7 +97,7 @@ TEST_F(Ending, SlabSoundAndNoRoomMusicOrClockFromTheStart) {
     enter();
     EXPECT_TRUE(traceHasInOrder(entry, {anyTime("audio effect sound/Rock.wav loop=0"),
                                         anyTime("audio music-stop"), anyTime(kEnter)}));
-    EXPECT_EQ(layer()->getChildByTag(kCountdownLabelTag), nullptr);
+    EXPECT_EQ(layer()->getChildByTag(BaseScene::kCountdownLabelTag), nullptr);
 
     // A moment was left on the clock; it is never taken.
     const std::string trace = runUntil(30);

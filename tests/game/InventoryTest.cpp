@@ -64,7 +64,7 @@ protected:
     }
 
     static std::string countdownOf(Node* layer) {
-        auto* label = dynamic_cast<Label*>(layer->getChildByTag(kCountdownLabelTag));
+        auto* label = dynamic_cast<Label*>(layer->getChildByTag(BaseScene::kCountdownLabelTag));
         return label ? label->getString() : "<no label>";
     }
 

@@ -60,7 +60,7 @@ TEST_F(Keyhole, WithoutTheKeyEachClickShowsAMessageGoneAfterPointEightSeconds) {
     enter(false);
     session.run(std::string(kClickKeyhole) + "\n" + kClickKeyhole);
     EXPECT_EQ(countMessages(), 2);
-    EXPECT_EQ(countTagged(kKeyDialogTag), 0);
+    EXPECT_EQ(countTagged(LockScene::kKeyDialogTag), 0);
     EXPECT_TRUE(traceHasInOrder(
         session.run("dump"),
         {R"(re: +Label .* pos=\(240,320\) .*text="发现墙里竟然有钥匙孔，\\n但是你没有钥匙。" font="楷体" fontsize=34 .*)"}));
@@ -92,7 +92,7 @@ TEST_F(Keyhole, WithTheKeyTheDialogAsksAndCancelClosesOneAtATime) {
     enter(true);
     session.run(kClickKeyhole);
     EXPECT_EQ(countMessages(), 0);
-    ASSERT_EQ(countTagged(kKeyDialogTag), 1);
+    ASSERT_EQ(countTagged(LockScene::kKeyDialogTag), 1);
     EXPECT_TRUE(traceHasInOrder(
         session.run("dump"),
         {R"(re: +LayerColor tag=600 .* opacity=150 .*color=\(0,0,0\))",
@@ -103,13 +103,13 @@ TEST_F(Keyhole, WithTheKeyTheDialogAsksAndCancelClosesOneAtATime) {
 
     // The dialog does not cover the keyhole: a second one stacks, and each needs its cancel.
     session.run(kClickKeyhole);
-    EXPECT_EQ(countTagged(kKeyDialogTag), 2);
+    EXPECT_EQ(countTagged(LockScene::kKeyDialogTag), 2);
     session.run(kClickKeepKey);
-    EXPECT_EQ(countTagged(kKeyDialogTag), 1);
+    EXPECT_EQ(countTagged(LockScene::kKeyDialogTag), 1);
     session.run(kClickKeepKey);
-    EXPECT_EQ(countTagged(kKeyDialogTag), 0);
+    EXPECT_EQ(countTagged(LockScene::kKeyDialogTag), 0);
     session.run(kClickKeyhole);
-    EXPECT_EQ(countTagged(kKeyDialogTag), 1);
+    EXPECT_EQ(countTagged(LockScene::kKeyDialogTag), 1);
 }
 
 TEST_F(Keyhole, UsingTheKeyOpensTheWayToTheEnding) {
@@ -133,18 +133,19 @@ void pressSlideIntoTheKeyholeAndRelease(DriverSession& session, Node* item) {
     session.run("move " + point + "\nframes 1\nup " + point);
 }
 
-TEST_F(Keyhole, ALeftReleaseOnAnItemInsideTheKeyholeBoxDoesBoth) {
+TEST_F(Keyhole, ALeftReleaseOnAnItemInsideTheKeyholeBoxDoesBothUnlessTheItemLeaves) {
     enter(true);
     session.run(kClickKeyhole);
-    Node* menu = layer->getChildByTag(kKeyDialogTag)->getChildren().back();
+    Node* menu = layer->getChildByTag(LockScene::kKeyDialogTag)->getChildren().back();
 
-    pressSlideIntoTheKeyholeAndRelease(session, menu->getChildByTag(kKeepKeyItemTag));
-    EXPECT_EQ(countTagged(kKeyDialogTag), 1) << "one dialog closed, a new one opened";
+    pressSlideIntoTheKeyholeAndRelease(session, menu->getChildByTag(LockScene::kKeepKeyItemTag));
+    EXPECT_EQ(countTagged(LockScene::kKeyDialogTag), 1) << "one dialog closed, a new one opened";
 
-    menu = layer->getChildByTag(kKeyDialogTag)->getChildren().back();
-    pressSlideIntoTheKeyholeAndRelease(session, menu->getChildByTag(kUseKeyItemTag));
-    // Counted before the next frame takes the keyhole away.
-    EXPECT_EQ(countTagged(kKeyDialogTag), 2);
+    menu = layer->getChildByTag(LockScene::kKeyDialogTag)->getChildren().back();
+    pressSlideIntoTheKeyholeAndRelease(session, menu->getChildByTag(LockScene::kUseKeyItemTag));
+    // Counted before the next frame takes the keyhole away: the item's touch comes first and
+    // the keyhole, already leaving, opens no dialog for the release.
+    EXPECT_EQ(countTagged(LockScene::kKeyDialogTag), 1);
     EXPECT_TRUE(traceHasInOrder(session.run("frames 1"), {anyTime("scene replace GameWin")}));
 }
 

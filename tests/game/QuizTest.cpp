@@ -117,7 +117,7 @@ TEST_F(Quiz, FeedbackStaysHalfASecondThenFadesRisingAndGoes) {
 }
 
 TEST_F(Quiz, ExitLeavesTheTimeAloneEvenWhenTheAnswerIsFifteen) {
-    ask(entry(kExitTvTag), 10);
+    ask(entry(QuestionScene::kExitTvTag), 10);
     const std::string trace = session.run(std::string(kClickExit) + "\nframes 1");
     EXPECT_TRUE(traceHasInOrder(trace, {anyTime("scene replace MainScene")})) << trace;
     EXPECT_EQ(countTraceLines(trace, "re:.* audio effect .*"), 0);

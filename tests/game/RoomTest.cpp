@@ -78,8 +78,8 @@ TEST_F(Room, LaysOutThePictureHotSpotsAndTextItems) {
                      .front()
                      ->getChildren()
                      .front();
-    Node* pauseMenu = menu->getChildByTag(kPauseMenuItemTag);
-    Node* bag = menu->getChildByTag(kInventoryItemTag);
+    Node* pauseMenu = menu->getChildByTag(MainScene::kPauseMenuItemTag);
+    Node* bag = menu->getChildByTag(MainScene::kInventoryItemTag);
     ASSERT_NE(pauseMenu, nullptr);
     ASSERT_NE(bag, nullptr);
     EXPECT_FLOAT_EQ(pauseMenu->getPositionX() + pauseMenu->getContentSize().width, 480);

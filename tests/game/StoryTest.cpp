@@ -31,7 +31,7 @@ protected:
             Director::getInstance()->getRunningScene()->getChildren().front());
     }
     std::string shownText() const {
-        auto* text = dynamic_cast<Label*>(layer()->getChildByTag(kStoryTextTag));
+        auto* text = dynamic_cast<Label*>(layer()->getChildByTag(StoryScene::kStoryTextTag));
         return text ? text->getString() : "<no text>";
     }
     std::string press(int times = 1) {

@@ -38,7 +38,7 @@ protected:
         std::vector<Label*> labels;
         for (Node* child : layer->getChildren()) {
             auto* label = dynamic_cast<Label*>(child);
-            if (label != nullptr && child->getTag() != kCountdownLabelTag) {
+            if (label != nullptr && child->getTag() != BaseScene::kCountdownLabelTag) {
                 labels.push_back(label);
             }
         }

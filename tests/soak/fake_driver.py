@@ -11,6 +11,7 @@ bound   a third scene on the stack after the tenth gesture
 hang    stops answering after the tenth gesture
 quit    the first click ends the game (director end); later sessions run cleanly
 double  two releases in one frame end the game, single clicks do not
+twice   every release plays a sound, so two in one frame play it twice
 """
 
 import os
@@ -47,6 +48,8 @@ def main():
             out.write("%.3f scene replace %s\n" % (clock, screen))
         elif command == "up":
             releases.append(clock)
+            if MODE == "twice":
+                out.write("%.3f audio effect sound/go.wav loop=0\n" % clock)
             if MODE == "double" and releases[-2:-1] == [clock]:
                 out.write("%.3f director end\n" % clock)
                 return 0

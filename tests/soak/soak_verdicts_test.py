@@ -33,7 +33,10 @@ class SoakVerdicts(unittest.TestCase):
         ("bound", 1, "scenes=3 above its bound 2"),
         ("hang", 1, "gave no answer"),
         ("quit", 0, r"in 2 session\(s\)"),
-        ("double", 1, "a double press on MenuItemFont go of [AB] ended the game"),
+        ("double", 1, "a double press within one frame on MenuItemFont go of [AB] did more "
+                      "than a single press: director end"),
+        ("twice", 1, "a double press within one frame on MenuItemFont go of [AB] did more than "
+                     "a single press: audio effect sound/go.wav"),
     ]
 
     def test_verdicts(self):

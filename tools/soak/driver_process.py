@@ -21,6 +21,8 @@ class Answer:
     def __init__(self):
         self.events = []  # (time, text) of every timed trace line
         self.tree = None  # the last dump's tree, if the batch asked for one
+        self.dump = []  # and its lines as written
+        self.state = None  # the last state line, if asked for
         self.stats = None  # the last stats line as a dict, if asked for
         self.ended = False  # the game called the director's end
 
@@ -59,7 +61,7 @@ class DriverProcess:
             line = self._read_line()
             if line is None:
                 if dump_lines is not None:
-                    answer.tree = parse_dump(dump_lines)
+                    answer.tree, answer.dump = parse_dump(dump_lines), dump_lines
                 if not answer.ended:
                     raise DriverFailure(self._exit_report("the driver stopped without the game "
                                                           "ending"))
@@ -72,7 +74,7 @@ class DriverProcess:
                 dump_lines.append(line)
                 continue
             if dump_lines is not None:
-                answer.tree = parse_dump(dump_lines)
+                answer.tree, answer.dump = parse_dump(dump_lines), dump_lines
                 dump_lines = None
             time, text = float(timed.group(1)), timed.group(2)
             if text == "echo " + marker:
@@ -80,6 +82,8 @@ class DriverProcess:
             answer.events.append((time, text))
             if text == "dump":
                 dump_lines = []
+            elif text.startswith("state "):
+                answer.state = text
             elif text.startswith("stats "):
                 answer.stats = {k: int(v) for k, v in
                                 (item.split("=") for item in text.split()[1:])}

@@ -4,6 +4,9 @@ Presses lean towards the screen's menu items and, less, towards its other nodes 
 may be hot spots, texts), and among them towards those pressed least so far, so that play goes
 deep instead of circling the first screen. Items whose single press once ended the game are
 left alone afterwards (a session should last, not quit), and so is any point inside them.
+
+A double press within one frame is read back between its two presses: the second comes before
+the player has seen anything of the first, and must change nothing the first did not.
 """
 
 from scene_tree import VIEW_HEIGHT, VIEW_WIDTH
@@ -16,6 +19,13 @@ TEXTS = [
 ]
 
 GESTURE_NAMES = {"drag": "drag", "double": "double press", "type": "typed text", "key": "key"}
+
+# Splits a gesture's commands where the screen is read back with LOOK; no frame runs there.
+OBSERVE = "observe"
+LOOK = ["dump", "stats", "state"]
+# Counts that a second press may change without doing anything: a press on a text item starts
+# its zoom, whose finished action waits for the end of the frame to be freed.
+UNSETTLED = {"refs"}
 
 # How much likelier a menu item is pressed than another node, at equal presses so far.
 ITEM_WEIGHT = 2.0
@@ -166,10 +176,42 @@ class Player:
         point = self._target_point(tree, nodes) if nodes else self._point_anywhere(tree)
         button = self._rng.choice(BUTTONS)
         self.last_points.append(point)
-        gap = "frames %d" % self._rng.randint(0, 2)
-        press = ["down %g %g %s" % (point[0], point[1], button), gap,
-                 "up %g %g %s" % (point[0], point[1], button), gap]
+        gap = self._rng.randint(0, 2)
+        press = ["down %g %g %s" % (point[0], point[1], button),
+                 "up %g %g %s" % (point[0], point[1], button)]
+        if gap == 0:
+            return press + [OBSERVE] + press + [OBSERVE]
+        frames = "frames %d" % gap
+        press = [press[0], frames, press[1], frames]
         return press + press
+
+    def second_press_problem(self, first, second):
+        """What the second press of a double press within one frame did that the first alone
+        did not, given the answers read back after each; None when it did nothing."""
+        done = [text for _, text in second.events
+                if text != "dump" and not text.startswith(("stats ", "state "))]
+        if done:
+            change = "; ".join(done[:3])
+        elif second.state != first.state:
+            change = "the game state became: " + (second.state or "")
+        elif second.dump != first.dump:
+            change = next("%s became %s" % (a.strip(), b.strip())
+                          for a, b in zip(first.dump + [""], second.dump + [""]) if a != b)
+        else:
+            counts = ["%s=%d, then %d" % (name, first.stats[name], second.stats[name])
+                      for name in first.stats
+                      if name not in UNSETTLED and first.stats[name] != second.stats[name]]
+            change = ", ".join(counts)
+        if not change:
+            return None
+        hit = [node for node in self._last_tree.nodes
+               if node.shown and node.clipped_box() and node.contains(*self.last_points[-1])]
+        # The items pressed, or else the tagged pictures that may be hot spots.
+        nodes = ([node for node in hit if _is_item(node)] or
+                 [node for node in hit if node.kind == "Sprite" and node.tag != -1])
+        where = " and ".join(_describe(node) for node in nodes) or "nothing in particular"
+        return "a double press within one frame on %s of %s did more than a single press: %s" % (
+            where, self.screen, change)
 
     def _type(self, tree, items, others):
         fields = [n for n in items if n.kind == "EditBox"]

@@ -8,9 +8,10 @@ resource counts (`stats`), and now and then draws the frame into a picture (`sho
 that the game itself ends (a quit item) is followed by a new one until the time is played.
 
 Fails (status 1) when the driver crashes, hangs, exits with an error or writes to standard
-error (a sanitizer finding or a leak at exit), when a double press or drag quits the game where
-a single press does not, when a `stats` figure passes its bound, or when a figure grows with
-play time (see stats_book.py). The failing session's commands are written as a driver script
+error (a sanitizer finding or a leak at exit), when a double press within one frame does
+anything a single press does not, when a slower double press or a drag quits the game where a
+single press does not, when a `stats` figure passes its bound, or when a figure grows with play
+time (see stats_book.py). The failing session's commands are written as a driver script
 to replay.
 """
 
@@ -22,7 +23,7 @@ import tempfile
 import time
 
 from driver_process import DriverFailure, DriverProcess
-from player import Player
+from player import LOOK, OBSERVE, Player
 from stats_book import DEFAULT_BOUNDS, FIGURES, StatsBook
 
 ENTERING = ("scene run ", "scene replace ", "scene push ")
@@ -134,7 +135,31 @@ class Soak:
             if self.rng.random() < SHOT_SHARE:
                 commands.append("shot " + self.shot_path)
             self.gestures += 1
-            answer = driver.send(commands + ["dump", "stats"])
+            answer, problem = self.gesture(driver, commands)
+            if problem:
+                return now, [problem]
+
+    def gesture(self, driver, commands):
+        """Sends a gesture and reads the screen back; a double press within one frame is read
+        back after each of its presses too. Returns the answer and a problem, if any."""
+        batches = [[]]
+        for command in commands:
+            if command == OBSERVE:
+                batches.append([])
+            else:
+                batches[-1].append(command)
+        if len(batches) == 1:
+            return driver.send(commands + ["dump", "stats"]), None
+        first = driver.send(batches[0] + LOOK)
+        if first.ended:
+            return first, None
+        second = driver.send(batches[1] + LOOK)
+        problem = self.player.second_press_problem(first, second)
+        if problem:
+            return second, problem
+        answer = driver.send(batches[2] + ["dump", "stats"])
+        answer.events[:0] = first.events + second.events
+        return answer, None
 
     def note_scenes(self, events):
         for _, text in events:

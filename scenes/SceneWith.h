@@ -1,0 +1,7 @@
+// Every screen switch hands the director a new scene holding the screen's new layer.
+#pragma once
+
+#include "cocos2d.h"
+
+// A new scene holding the layer.
+cocos2d::Scene* sceneWith(cocos2d::Layer* layer);
