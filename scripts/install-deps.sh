@@ -12,6 +12,9 @@ packages=(
     # tests (the window's tests run on a private X server driven by xdotool, for a while under
     # a window manager), and the package
     googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool openbox dpkg-dev
+    # what the package test calls beyond dpkg-dev: CPack's file, and the validators of the
+    # installed desktop entry and AppStream metadata
+    file desktop-file-utils appstream
     # the soak that plays the game at random through the driver
     python3
     # the faces the game's font names map to

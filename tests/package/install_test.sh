@@ -21,6 +21,12 @@ fail() {
     exit 1
 }
 
+# CPack runs file and dpkg-shlibdeps on the programs; without them it stops with a message far
+# from the cause, so every outside program the test needs is asked for by name first.
+for tool in cmake cpack dpkg-deb dpkg-shlibdeps file desktop-file-validate appstreamcli; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh)"
+done
+
 check_tree() {
     local usr=$1
     for f in bin/gasroom bin/gasroom-driver share/gasroom/PicLib.plist share/gasroom/PicLib.picture \
@@ -33,14 +39,11 @@ check_tree() {
         [ -e "$usr/share/icons/hicolor/${size}x${size}/apps/gasroom.png" ] ||
             fail "$usr: no ${size}x${size} icon"
     done
-    if command -v desktop-file-validate >/dev/null; then
-        desktop-file-validate "$usr/share/applications/gasroom.desktop"
-    fi
-    if command -v appstreamcli >/dev/null; then
-        # Errors only: the id is a plain name, as no domain of ours could prefix it.
-        if appstreamcli validate --no-net "$usr/share/metainfo/gasroom.metainfo.xml" | grep '^E:'; then
-            fail "$usr: the AppStream metadata has errors"
-        fi
+    desktop-file-validate "$usr/share/applications/gasroom.desktop" ||
+        fail "$usr: the desktop entry is not valid"
+    # Errors only: the id is a plain name, as no domain of ours could prefix it.
+    if appstreamcli validate --no-net "$usr/share/metainfo/gasroom.metainfo.xml" | grep '^E:'; then
+        fail "$usr: the AppStream metadata has errors"
     fi
 
     # Started from elsewhere, the game enters its installed files (and keeps running).
