@@ -97,10 +97,8 @@ TEST_F(GameOver, RestartResetsTheGameAndPlaysTheTitleMusicOnce) {
     GameState::bagItems[0]->itemId = 502;
 
     const std::string trace = session.run(std::string(kClickRestart) + "\nstate");
-    EXPECT_TRUE(
-        traceHasInOrder(trace, {anyTime("audio music sound/startBG.wav loop=0"),
-                                anyTime("state timeLeft=60 keyHidden=1 letterInBed=1 helpPending=1 "
-                                        "questions=162 storyLines=17 bag=0,0,0,0,0,0,0,0,0")}));
+    EXPECT_TRUE(traceHasInOrder(
+        trace, {anyTime("audio music sound/startBG.wav loop=0"), anyTime(newGameStateLine(true))}));
     EXPECT_EQ(countTraceLines(trace, anyTime("director end")), 0);
 }
 

@@ -194,11 +194,9 @@ TEST_F(Ending, ReplayStartsANewGameAtTheTitle) {
     GameState::bagItems[0]->itemId = 502;
 
     const std::string trace = session.run(std::string(kClickReplay) + "\nframes 2\nstate");
-    EXPECT_TRUE(
-        traceHasInOrder(trace, {anyTime("audio music sound/startBG.wav loop=1"),
-                                anyTime("audio stop-effects"), anyTime("scene replace HelloWorld"),
-                                anyTime("state timeLeft=60 keyHidden=1 letterInBed=1 helpPending=1 "
-                                        "questions=162 storyLines=17 bag=0,0,0,0,0,0,0,0,0")}));
+    EXPECT_TRUE(traceHasInOrder(
+        trace, {anyTime("audio music sound/startBG.wav loop=1"), anyTime("audio stop-effects"),
+                anyTime("scene replace HelloWorld"), anyTime(newGameStateLine(true))}));
     // The title still comes up at the size the ending left.
     EXPECT_EQ(MenuItemFont::getFontSize(), 60);
 }

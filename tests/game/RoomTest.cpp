@@ -97,9 +97,7 @@ TEST_F(Room, FirstRoomOfAGameHoldsTheClockUntilContinue) {
     const std::string shown = session.run("wait 3\nstate\ndump");
     EXPECT_TRUE(traceHasInOrder(
         shown,
-        {anyTime("state timeLeft=60 keyHidden=1 letterInBed=1 helpPending=0 questions=162 "
-                 "storyLines=17 bag=0,0,0,0,0,0,0,0,0"),
-         "paused: 1", R"(re:    Sprite .*frame="mishi4.png")",
+        {anyTime(newGameStateLine(false)), "paused: 1", R"(re:    Sprite .*frame="mishi4.png")",
          R"(re:    LayerColor tag=1001 .* opacity=140 .*color=\(0,0,0\))",
          R"(re:      Label .* pos=\(134,517\) anchor=\(0,0\) .*text="说明:" font="楷体" fontsize=45 .*)",
          R"(re:      Label .* pos=\(240,320\) anchor=\(0.5,0.5\) size=\(336,320\) .*text="不断回答选择题，来增加生存时间。答对一题，增加12.5秒。答错一题，减少3.3秒时间。" font="楷体" fontsize=25 .*)",
