@@ -117,7 +117,7 @@ TEST_F(Story, OnlyTheLongestSpeechIsSetSmaller) {
         if (page > 0) {
             press();
         }
-        auto* text = dynamic_cast<Label*>(layer()->getChildByTag(kStoryTextTag));
+        auto* text = dynamic_cast<Label*>(layer()->getChildByTag(StoryScene::kStoryTextTag));
         ASSERT_NE(text, nullptr);
         sizes.push_back(text->getSystemFontSize());
     }
