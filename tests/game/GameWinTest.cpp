@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DriverSession.h"
+#include "ScreenTest.h"
 #include "cocos2d.h"
 #include "scenes/GameWin.h"
 #include "state/GameState.h"
@@ -24,13 +25,8 @@ struct Shown {
     int opacity;
 };
 
-class Ending : public ::testing::Test {
+class Ending : public ScreenTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(session.launch());
-        session.run("frames 2");
-    }
-
     // Shows a new ending with only a moment left on the clock; it runs after one frame.
     void enter() {
         GameState::timeLeft = 0.05f;
@@ -84,7 +80,6 @@ protected:
         return nullptr;
     }
 
-    DriverSession session;
     std::string entry;
     double entered = 0;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DriverSession.h"
+#include "ScreenTest.h"
 #include "SimpleAudioEngine.h"
 #include "cocos2d.h"
 #include "scenes/MainScene.h"
@@ -23,11 +24,10 @@ const char* const kBack = "click 240 620\nframes 1\n";
 const char* const kRestart = "click 240 585\nframes 1\n";
 const char* const kQuit = "click 240 550\n";
 
-class PauseMenu : public ::testing::Test {
+class PauseMenu : public ScreenTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(session.launch());
-        session.run("frames 2");
+        ScreenTest::SetUp();
         SimpleAudioEngine::getInstance()->setEffectsVolume(1);
         SimpleAudioEngine::getInstance()->setBackgroundMusicVolume(1);
     }
@@ -48,8 +48,6 @@ protected:
     static float musicVolume() {
         return SimpleAudioEngine::getInstance()->getBackgroundMusicVolume();
     }
-
-    DriverSession session;
 };
 
 TEST_F(PauseMenu, ShowsTwoFullSlidersAndThreeItemsAndChangesNoVolumeOnOpening) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "DriverSession.h"
+#include "ScreenTest.h"
 #include "cocos2d.h"
 #include "scenes/MainScene.h"
 #include "state/GameState.h"
@@ -18,13 +19,8 @@ const char* const kClickKey = "click 358 73";
 const char* const kHelpPanel = "re: +LayerColor tag=1001 .*";
 const char* const kKeyMessage = "re: +Label .*text=\"你找到了一条钥匙，\\\\n在物品栏查看。\".*";
 
-class Room : public ::testing::Test {
+class Room : public ScreenTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(session.launch());
-        session.run("frames 2");
-    }
-
     // Enters a new room; while the director is paused the switch waits for a 0.25 s frame.
     std::string enter() {
         session.show(MainScene::create());
@@ -43,8 +39,6 @@ protected:
     static std::string bagLine(const std::string& ids) {
         return "re:[0-9.]+ state timeLeft=[0-9.]+ keyHidden=0 .* bag=" + ids;
     }
-
-    DriverSession session;
 };
 
 TEST_F(Room, LaysOutThePictureHotSpotsAndTextItems) {
