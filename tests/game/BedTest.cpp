@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DriverSession.h"
+#include "ScreenTest.h"
 #include "cocos2d.h"
 #include "extensions/cocos-ext.h"
 #include "scenes/BedScene.h"
@@ -27,20 +28,12 @@ const char* const kClickPillow = "click 440 370";
 // Inside the note's box, (362, 297) + 70 x 50, above the slider's touch area.
 const char* const kClickNote = "click 400 340";
 
-class Bed : public ::testing::Test {
+class Bed : public ScreenTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(session.launch());
-        session.run("frames 2");
-        // The room always comes first and sets the size of text items.
-        MenuItemFont::setFontSize(24);
-    }
-
     // A new bed scene; with the clock stopped only the bed changes the time.
     void enter(bool clockRuns = false) {
         layer = BedScene::create();
-        session.show(layer);
-        ASSERT_TRUE(traceHasInOrder(session.run("frames 1"), {anyTime("scene replace BedScene")}));
+        ScreenTest::enter(layer, "BedScene");
         if (!clockRuns) {
             layer->unschedule(schedule_selector(BaseScene::updateCountdown));
         }
@@ -86,7 +79,6 @@ protected:
 
     std::string bagLine() { return session.run("state"); }
 
-    DriverSession session;
     BedScene* layer = nullptr;
 };
 

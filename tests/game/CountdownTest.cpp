@@ -3,6 +3,7 @@
 #include <string>
 
 #include "DriverSession.h"
+#include "ScreenTest.h"
 #include "cocos2d.h"
 #include "scenes/BaseScene.h"
 #include "scenes/GameOverScene.h"
@@ -20,20 +21,13 @@ public:
 
 const std::string kPrefix = "倒计时 : ";
 
-class Countdown : public ::testing::Test {
+class Countdown : public ScreenTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(session.launch());
-        session.run("frames 2");
-    }
-
     // Shows a new timed screen entered with the given time; it runs after one frame.
     TimedLayer* enterWith(float timeLeft) {
         GameState::timeLeft = timeLeft;
         TimedLayer* layer = TimedLayer::create();
-        session.show(layer);
-        EXPECT_TRUE(
-            traceHasInOrder(session.run("frames 1"), {anyTime("scene replace TimedLayer")}));
+        enter(layer, "TimedLayer");
         return layer;
     }
 
@@ -41,8 +35,6 @@ protected:
         auto* label = dynamic_cast<Label*>(layer->getChildByTag(BaseScene::kCountdownLabelTag));
         return label ? label->getString() : "<no label>";
     }
-
-    DriverSession session;
 };
 
 TEST_F(Countdown, LabelSitsInTheTopLeftAboveTheScreen) {

@@ -1,10 +1,13 @@
 #include "DriverSession.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <regex>
 
 #include "SimpleAudioEngine.h"
 #include "state/GameState.h"
+#include "state/QuestionLibraryReader.h"
 #include "tools/driver/StateLine.h"
 
 USING_NS_CC;
@@ -106,4 +109,18 @@ double timeOfTraceLine(const std::string& trace, const std::string& pattern) {
         }
     }
     return -1;
+}
+
+size_t shippedQuestionCount() {
+    std::ifstream file(std::filesystem::path(GASROOM_SOURCE_RESOURCES) / "QuestionLib.que",
+                       std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)),
+                            std::istreambuf_iterator<char>());
+    return parseQuestionLibrary(bytes).questions.size();
+}
+
+std::string newGameStateLine(bool helpPending) {
+    return std::string("state timeLeft=60 keyHidden=1 letterInBed=1 helpPending=") +
+           (helpPending ? "1" : "0") + " questions=" + std::to_string(shippedQuestionCount()) +
+           " storyLines=17 bag=0,0,0,0,0,0,0,0,0";
 }

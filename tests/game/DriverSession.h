@@ -54,3 +54,8 @@ std::string anyTime(const std::string& line);
 int countTraceLines(const std::string& trace, const std::string& pattern);
 // The simulated time at the start of the first line that matches; -1 if none does.
 double timeOfTraceLine(const std::string& trace, const std::string& pattern);
+// How many questions the shipped library holds, read from its file in the source tree.
+size_t shippedQuestionCount();
+// The state line of a game just begun (after "TIME "): full time, key and letter hidden, no
+// items, the shipped questions and the narration loaded.
+std::string newGameStateLine(bool helpPending);

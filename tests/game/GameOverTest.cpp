@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "DriverSession.h"
+#include "ScreenTest.h"
 #include "cocos2d.h"
 #include "scenes/GameOverScene.h"
 #include "state/GameState.h"
@@ -18,13 +19,11 @@ const char* const kDeathCry = "audio effect sound/dead2.wav loop=0";
 const char* const kClickRestart = "click 240 320";
 const char* const kClickQuit = "click 240 280";
 
-class GameOver : public ::testing::Test {
+class GameOver : public ScreenTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(session.launch());
-        session.run("frames 2");
-        session.show(GameOverScene::create());
-        entry = session.run("frames 1");
+        ScreenTest::SetUp();
+        entry = enter(GameOverScene::create(), "GameOverScene");
         entered = timeOfTraceLine(entry, anyTime(kReplace));
         ASSERT_GE(entered, 0) << entry;
     }
@@ -37,7 +36,6 @@ protected:
     // Runs until the message and the items are there (step 50, about 10 s in).
     std::string runToTheEnd() { return session.run("wait 10.2\ndump"); }
 
-    DriverSession session;
     std::string entry;
     double entered = 0;
 };
@@ -97,10 +95,8 @@ TEST_F(GameOver, RestartResetsTheGameAndPlaysTheTitleMusicOnce) {
     GameState::bagItems[0]->itemId = 502;
 
     const std::string trace = session.run(std::string(kClickRestart) + "\nstate");
-    EXPECT_TRUE(
-        traceHasInOrder(trace, {anyTime("audio music sound/startBG.wav loop=0"),
-                                anyTime("state timeLeft=60 keyHidden=1 letterInBed=1 helpPending=1 "
-                                        "questions=162 storyLines=17 bag=0,0,0,0,0,0,0,0,0")}));
+    EXPECT_TRUE(traceHasInOrder(
+        trace, {anyTime("audio music sound/startBG.wav loop=0"), anyTime(newGameStateLine(true))}));
     EXPECT_EQ(countTraceLines(trace, anyTime("director end")), 0);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DriverSession.h"
+#include "ScreenTest.h"
 #include "cocos2d.h"
 #include "scenes/GameWin.h"
 #include "state/GameState.h"
@@ -24,13 +25,8 @@ struct Shown {
     int opacity;
 };
 
-class Ending : public ::testing::Test {
+class Ending : public ScreenTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(session.launch());
-        session.run("frames 2");
-    }
-
     // Shows a new ending with only a moment left on the clock; it runs after one frame.
     void enter() {
         GameState::timeLeft = 0.05f;
@@ -84,7 +80,6 @@ protected:
         return nullptr;
     }
 
-    DriverSession session;
     std::string entry;
     double entered = 0;
 };
@@ -194,11 +189,9 @@ TEST_F(Ending, ReplayStartsANewGameAtTheTitle) {
     GameState::bagItems[0]->itemId = 502;
 
     const std::string trace = session.run(std::string(kClickReplay) + "\nframes 2\nstate");
-    EXPECT_TRUE(
-        traceHasInOrder(trace, {anyTime("audio music sound/startBG.wav loop=1"),
-                                anyTime("audio stop-effects"), anyTime("scene replace HelloWorld"),
-                                anyTime("state timeLeft=60 keyHidden=1 letterInBed=1 helpPending=1 "
-                                        "questions=162 storyLines=17 bag=0,0,0,0,0,0,0,0,0")}));
+    EXPECT_TRUE(traceHasInOrder(
+        trace, {anyTime("audio music sound/startBG.wav loop=1"), anyTime("audio stop-effects"),
+                anyTime("scene replace HelloWorld"), anyTime(newGameStateLine(true))}));
     // The title still comes up at the size the ending left.
     EXPECT_EQ(MenuItemFont::getFontSize(), 60);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "DriverSession.h"
+#include "ScreenTest.h"
 #include "cocos2d.h"
 #include "scenes/MainScene.h"
 #include "scenes/mybagScene.h"
@@ -37,20 +38,10 @@ void addKey() {
     addToBag(kKeyItemId, "Item-key1.png");
 }
 
-class Inventory : public ::testing::Test {
+class Inventory : public ScreenTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(session.launch());
-        session.run("frames 2");
-        MenuItemFont::setFontSize(24);
-    }
-
     // Shows the inventory alone, as it stands once pushed.
-    void openBag() {
-        session.show(mybagScene::create());
-        ASSERT_TRUE(
-            traceHasInOrder(session.run("frames 1"), {anyTime("scene replace mybagScene")}));
-    }
+    void openBag() { enter(mybagScene::create(), "mybagScene"); }
 
     // A room with its help panel already seen, and the inventory pushed over it.
     MainScene* openBagOverRoom() {
@@ -67,8 +58,6 @@ protected:
         auto* label = dynamic_cast<Label*>(layer->getChildByTag(BaseScene::kCountdownLabelTag));
         return label ? label->getString() : "<no label>";
     }
-
-    DriverSession session;
 };
 
 TEST_F(Inventory, ShowsTheNineSlotsUnderTheVeilAndEmptyOnesDoNothing) {

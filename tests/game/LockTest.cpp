@@ -3,6 +3,7 @@
 #include <string>
 
 #include "DriverSession.h"
+#include "ScreenTest.h"
 #include "cocos2d.h"
 #include "scenes/LockScene.h"
 #include "state/GameState.h"
@@ -19,20 +20,12 @@ const char* const kClickUseKey = "click 190 290";
 const char* const kClickKeepKey = "click 290 290";
 const char* const kClickBack = "click 240 50";
 
-class Keyhole : public ::testing::Test {
+class Keyhole : public ScreenTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(session.launch());
-        session.run("frames 2");
-        // The room always comes first and sets the size of text items.
-        MenuItemFont::setFontSize(24);
-    }
-
     void enter(bool keyFound) {
         GameState::keyHidden = !keyFound;
         layer = LockScene::create();
-        session.show(layer);
-        ASSERT_TRUE(traceHasInOrder(session.run("frames 1"), {anyTime("scene replace LockScene")}));
+        ScreenTest::enter(layer, "LockScene");
     }
 
     int countTagged(int tag) const {
@@ -52,7 +45,6 @@ protected:
         return count;
     }
 
-    DriverSession session;
     LockScene* layer = nullptr;
 };
 

@@ -158,9 +158,7 @@ TEST_F(NameEntry, AnyNameOrNoneLeadsToTheNarrationOneSecondAfterTheFirstPress) {
             timeOfTraceLine(trace, anyTime(kToStory)) - timeOfTraceLine(trace, anyTime(kBlood)),
             1.0, 0.05);
         EXPECT_TRUE(traceHasInOrder(
-            trace, {anyTime("state timeLeft=60 keyHidden=1 letterInBed=1 helpPending=1 "
-                            "questions=162 storyLines=17 bag=0,0,0,0,0,0,0,0,0"),
-                    R"(re:    Sprite tag=1 .*frame="mishi1\.png")",
+            trace, {anyTime(newGameStateLine(true)), R"(re:    Sprite tag=1 .*frame="mishi1\.png")",
                     "re:    Label tag=2 .*text=\"你醒来了.*"}))
             << typed;
         EXPECT_EQ(countTraceLines(trace, "re:.*李雷.*|.*Ann.*"), 0) << trace;

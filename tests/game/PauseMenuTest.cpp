@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DriverSession.h"
+#include "ScreenTest.h"
 #include "SimpleAudioEngine.h"
 #include "cocos2d.h"
 #include "scenes/MainScene.h"
@@ -22,15 +23,11 @@ const char* const kOpenMenu = "click 470 8\nframes 1\n";
 const char* const kBack = "click 240 620\nframes 1\n";
 const char* const kRestart = "click 240 585\nframes 1\n";
 const char* const kQuit = "click 240 550\n";
-const char* const kNewGameState =
-    "state timeLeft=60 keyHidden=1 letterInBed=1 helpPending=1 questions=162 storyLines=17 "
-    "bag=0,0,0,0,0,0,0,0,0";
 
-class PauseMenu : public ::testing::Test {
+class PauseMenu : public ScreenTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(session.launch());
-        session.run("frames 2");
+        ScreenTest::SetUp();
         SimpleAudioEngine::getInstance()->setEffectsVolume(1);
         SimpleAudioEngine::getInstance()->setBackgroundMusicVolume(1);
     }
@@ -51,8 +48,6 @@ protected:
     static float musicVolume() {
         return SimpleAudioEngine::getInstance()->getBackgroundMusicVolume();
     }
-
-    DriverSession session;
 };
 
 TEST_F(PauseMenu, ShowsTwoFullSlidersAndThreeItemsAndChangesNoVolumeOnOpening) {
@@ -173,10 +168,10 @@ TEST_F(PauseMenu, RestartStartsANewGameAtTheFirstPageOfTheNarration) {
     GameState::bagItems[1]->itemId = 502;  // the key
     openMenu();
     const std::string trace = session.run(std::string(kRestart) + "state\ndump");
-    EXPECT_TRUE(
-        traceHasInOrder(trace, {anyTime("scene replace StoryScene"), anyTime(kNewGameState),
-                                "stack: StoryScene", R"(re:    Sprite tag=1 .*frame="mishi1\.png")",
-                                "re:    Label tag=2 .*text=\"你醒来了.*"}));
+    EXPECT_TRUE(traceHasInOrder(
+        trace, {anyTime("scene replace StoryScene"), anyTime(newGameStateLine(true)),
+                "stack: StoryScene", R"(re:    Sprite tag=1 .*frame="mishi1\.png")",
+                "re:    Label tag=2 .*text=\"你醒来了.*"}));
     EXPECT_EQ(countTraceLines(trace, "re:.* audio music .*"), 0);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "DriverSession.h"
+#include "ScreenTest.h"
 #include "cocos2d.h"
 #include "scenes/QuestionScene.h"
 #include "state/GameState.h"
@@ -31,13 +32,11 @@ QuizEntry entry(int answer, std::vector<std::string> options = {"1", "2", "3", "
     return made;
 }
 
-class Quiz : public ::testing::Test {
+class Quiz : public ScreenTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(session.launch());
-        session.run("frames 2");
-        // As the first room leaves them for every quiz.
-        MenuItemFont::setFontSize(24);
+        ScreenTest::SetUp();
+        // As the first room leaves it for every quiz.
         GameState::helpPending = false;
     }
 
@@ -47,8 +46,6 @@ protected:
         const std::string trace = session.run("frames 1");
         ASSERT_TRUE(traceHasInOrder(trace, {anyTime(kNextQuestion)})) << trace;
     }
-
-    DriverSession session;
 };
 
 TEST_F(Quiz, LaysOutPictureQuestionOptionsAndExit) {

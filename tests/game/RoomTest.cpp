@@ -4,6 +4,7 @@
 #include <string>
 
 #include "DriverSession.h"
+#include "ScreenTest.h"
 #include "cocos2d.h"
 #include "scenes/MainScene.h"
 #include "state/GameState.h"
@@ -18,13 +19,8 @@ const char* const kClickKey = "click 358 73";
 const char* const kHelpPanel = "re: +LayerColor tag=1001 .*";
 const char* const kKeyMessage = "re: +Label .*text=\"你找到了一条钥匙，\\\\n在物品栏查看。\".*";
 
-class Room : public ::testing::Test {
+class Room : public ScreenTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(session.launch());
-        session.run("frames 2");
-    }
-
     // Enters a new room; while the director is paused the switch waits for a 0.25 s frame.
     std::string enter() {
         session.show(MainScene::create());
@@ -43,8 +39,6 @@ protected:
     static std::string bagLine(const std::string& ids) {
         return "re:[0-9.]+ state timeLeft=[0-9.]+ keyHidden=0 .* bag=" + ids;
     }
-
-    DriverSession session;
 };
 
 TEST_F(Room, LaysOutThePictureHotSpotsAndTextItems) {
@@ -97,9 +91,7 @@ TEST_F(Room, FirstRoomOfAGameHoldsTheClockUntilContinue) {
     const std::string shown = session.run("wait 3\nstate\ndump");
     EXPECT_TRUE(traceHasInOrder(
         shown,
-        {anyTime("state timeLeft=60 keyHidden=1 letterInBed=1 helpPending=0 questions=162 "
-                 "storyLines=17 bag=0,0,0,0,0,0,0,0,0"),
-         "paused: 1", R"(re:    Sprite .*frame="mishi4.png")",
+        {anyTime(newGameStateLine(false)), "paused: 1", R"(re:    Sprite .*frame="mishi4.png")",
          R"(re:    LayerColor tag=1001 .* opacity=140 .*color=\(0,0,0\))",
          R"(re:      Label .* pos=\(134,517\) anchor=\(0,0\) .*text="说明:" font="楷体" fontsize=45 .*)",
          R"(re:      Label .* pos=\(240,320\) anchor=\(0.5,0.5\) size=\(336,320\) .*text="不断回答选择题，来增加生存时间。答对一题，增加12.5秒。答错一题，减少3.3秒时间。" font="楷体" fontsize=25 .*)",

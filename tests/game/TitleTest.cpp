@@ -29,9 +29,7 @@ TEST(Title, ClicksBesideTheButtonsDoNothing) {
     const std::string trace =
         session.run("click 240 320\nclick 240 560\nclick 129 128\nclick 458 45\nwait 3\nstate");
     EXPECT_EQ(countTraceLines(trace, "re:.* (audio effect|log|director|scene) .*"), 0) << trace;
-    EXPECT_TRUE(traceHasInOrder(trace, {anyTime("state timeLeft=60 keyHidden=1 letterInBed=1 "
-                                                "helpPending=1 questions=162 storyLines=17 "
-                                                "bag=0,0,0,0,0,0,0,0,0")}));
+    EXPECT_TRUE(traceHasInOrder(trace, {anyTime(newGameStateLine(true))}));
 }
 
 }  // namespace

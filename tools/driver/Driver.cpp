@@ -148,87 +148,151 @@ void Driver::pointerTo(float x, float y) {
     _view->handleMouseMove(x, windowY);
 }
 
+// Each command checks its own arguments; a handler that finds them malformed returns misused(),
+// and execute() words the error from the command's usage text.
+const Driver::Command Driver::kCommands[] = {
+    {"wait", "expects one number of seconds", &Driver::wait},
+    {"frames", "expects one frame count", &Driver::frames},
+    {"down", "expects X Y [left|right|middle]", &Driver::pointer},
+    {"up", "expects X Y [left|right|middle]", &Driver::pointer},
+    {"click", "expects X Y [left|right|middle]", &Driver::pointer},
+    {"move", "expects X Y", &Driver::pointer},
+    {"text", "expects the text to type", &Driver::text},
+    {"key", "expects backspace, return, escape, delete, left, right, home or end", &Driver::key},
+    {"dump", "takes no arguments", &Driver::dump},
+    {"state", "takes no arguments", &Driver::state},
+    {"shot", "expects one file name", &Driver::shot},
+    {"echo", "", &Driver::echo},
+    {"stats", "takes no arguments", &Driver::stats},
+};
+
+Driver::Outcome Driver::misused() {
+    return Outcome{kScriptError, std::string()};
+}
+
 Driver::Outcome Driver::execute(const std::string& command, const std::vector<std::string>& args,
                                 const std::string& rest) {
-    auto bad = [&command](const std::string& why) {
-        return Outcome{kScriptError, command + ": " + why};
-    };
-    if (command == "wait") {
-        double seconds = 0;
-        if (args.size() != 1 || !parseNumber(args[0], seconds) || seconds < 0) {
-            return bad("expects one number of seconds");
-        }
-        const double start = _clock;
-        while (_clock - start < seconds - 1e-9 && frame()) {
-        }
-    } else if (command == "frames") {
-        long count = 0;
-        if (args.size() != 1 || !parseCount(args[0], count)) {
-            return bad("expects one frame count");
-        }
-        for (long i = 0; i < count && frame(); ++i) {
-        }
-    } else if (command == "down" || command == "up" || command == "click" || command == "move") {
-        double x = 0, y = 0;
-        int button = 0;
-        const bool buttonOk = command == "move" ? args.size() == 2 : parseButton(args, 2, button);
-        if (args.size() < 2 || !parseNumber(args[0], x) || !parseNumber(args[1], y) || !buttonOk) {
-            return bad(command == "move" ? "expects X Y" : "expects X Y [left|right|middle]");
-        }
-        pointerTo(static_cast<float>(x), static_cast<float>(y));
-        if (command == "down" || command == "up") {
-            _view->handleMouseButton(button, command == "down");
-        } else if (command == "click") {
-            _view->handleMouseButton(button, true);
-            if (frame()) {
-                _view->handleMouseButton(button, false);
-                frame();
+    for (const Command& entry : kCommands) {
+        if (command == entry.name) {
+            Outcome outcome = (this->*entry.handler)(Call{command, args, rest});
+            if (outcome.code == kScriptError && outcome.message.empty()) {
+                outcome.message = command + ": " + entry.usage;
             }
+            return outcome;
         }
-    } else if (command == "text") {
-        if (rest.empty()) {
-            return bad("expects the text to type");
-        }
-        _view->handleTextInput(rest);
-    } else if (command == "key") {
-        EventKeyboard::KeyCode key;
-        if (args.size() != 1 || !parseKey(args[0], key)) {
-            return bad("expects backspace, return, escape, delete, left, right, home or end");
-        }
-        _view->handleKey(key, true);
-        _view->handleKey(key, false);
-    } else if ((command == "dump" || command == "state" || command == "stats") && !args.empty()) {
-        return bad("takes no arguments");
-    } else if (command == "dump") {
-        traceLine("dump");
-        _out << dumpTree(*Director::getInstance());
-    } else if (command == "state") {
-        if (!_stateProvider) {
-            return Outcome{kFailure, "state: this build has no game state"};
-        }
-        traceLine("state " + _stateProvider());
-    } else if (command == "shot") {
-        if (args.size() != 1) {
-            return bad("expects one file name");
-        }
-        if (!_view->saveFrame(args[0])) {
-            return Outcome{kFailure, "shot: cannot write " + args[0]};
-        }
-    } else if (command == "echo") {
-        traceLine(rest.empty() ? "echo" : "echo " + rest);
-    } else if (command == "stats") {
-        Director* director = Director::getInstance();
-        std::ostringstream line;
-        line << "stats nodes=" << Node::liveCount() << " refs=" << Ref::liveCount()
-             << " textures=" << Texture2D::liveCount() << " textureBytes=" << Texture2D::liveBytes()
-             << " scenes=" << director->getSceneStack().size()
-             << " listeners=" << director->getEventDispatcher()->listenerCount()
-             << " timers=" << director->getScheduler()->timerCount()
-             << " actions=" << director->getActionManager()->getNumberOfRunningActions();
-        traceLine(line.str());
-    } else {
-        return Outcome{kScriptError, "unknown command: " + command};
     }
+    return Outcome{kScriptError, "unknown command: " + command};
+}
+
+Driver::Outcome Driver::wait(const Call& call) {
+    double seconds = 0;
+    if (call.args.size() != 1 || !parseNumber(call.args[0], seconds) || seconds < 0) {
+        return misused();
+    }
+    const double start = _clock;
+    while (_clock - start < seconds - 1e-9 && frame()) {
+    }
+    return Outcome{};
+}
+
+Driver::Outcome Driver::frames(const Call& call) {
+    long count = 0;
+    if (call.args.size() != 1 || !parseCount(call.args[0], count)) {
+        return misused();
+    }
+    for (long i = 0; i < count && frame(); ++i) {
+    }
+    return Outcome{};
+}
+
+// down, up, click and move: a point, and for all but move an optional button.
+Driver::Outcome Driver::pointer(const Call& call) {
+    const std::vector<std::string>& args = call.args;
+    double x = 0, y = 0;
+    int button = 0;
+    const bool buttonOk = call.name == "move" ? args.size() == 2 : parseButton(args, 2, button);
+    if (args.size() < 2 || !parseNumber(args[0], x) || !parseNumber(args[1], y) || !buttonOk) {
+        return misused();
+    }
+    pointerTo(static_cast<float>(x), static_cast<float>(y));
+    if (call.name == "down" || call.name == "up") {
+        _view->handleMouseButton(button, call.name == "down");
+    } else if (call.name == "click") {
+        _view->handleMouseButton(button, true);
+        if (frame()) {
+            _view->handleMouseButton(button, false);
+            frame();
+        }
+    }
+    return Outcome{};
+}
+
+Driver::Outcome Driver::text(const Call& call) {
+    if (call.rest.empty()) {
+        return misused();
+    }
+    _view->handleTextInput(call.rest);
+    return Outcome{};
+}
+
+Driver::Outcome Driver::key(const Call& call) {
+    EventKeyboard::KeyCode code;
+    if (call.args.size() != 1 || !parseKey(call.args[0], code)) {
+        return misused();
+    }
+    _view->handleKey(code, true);
+    _view->handleKey(code, false);
+    return Outcome{};
+}
+
+Driver::Outcome Driver::dump(const Call& call) {
+    if (!call.args.empty()) {
+        return misused();
+    }
+    traceLine("dump");
+    _out << dumpTree(*Director::getInstance());
+    return Outcome{};
+}
+
+Driver::Outcome Driver::state(const Call& call) {
+    if (!call.args.empty()) {
+        return misused();
+    }
+    if (!_stateProvider) {
+        return Outcome{kFailure, "state: this build has no game state"};
+    }
+    traceLine("state " + _stateProvider());
+    return Outcome{};
+}
+
+Driver::Outcome Driver::shot(const Call& call) {
+    if (call.args.size() != 1) {
+        return misused();
+    }
+    if (!_view->saveFrame(call.args[0])) {
+        return Outcome{kFailure, "shot: cannot write " + call.args[0]};
+    }
+    return Outcome{};
+}
+
+Driver::Outcome Driver::echo(const Call& call) {
+    traceLine(call.rest.empty() ? "echo" : "echo " + call.rest);
+    return Outcome{};
+}
+
+Driver::Outcome Driver::stats(const Call& call) {
+    if (!call.args.empty()) {
+        return misused();
+    }
+    Director* director = Director::getInstance();
+    std::ostringstream line;
+    line << "stats nodes=" << Node::liveCount() << " refs=" << Ref::liveCount()
+         << " textures=" << Texture2D::liveCount() << " textureBytes=" << Texture2D::liveBytes()
+         << " scenes=" << director->getSceneStack().size()
+         << " listeners=" << director->getEventDispatcher()->listenerCount()
+         << " timers=" << director->getScheduler()->timerCount()
+         << " actions=" << director->getActionManager()->getNumberOfRunningActions();
+    traceLine(line.str());
     return Outcome{};
 }
 

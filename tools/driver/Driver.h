@@ -41,8 +41,36 @@ private:
         std::string message;
     };
 
+    // One script line: the command, its words after it, and the whole text after it.
+    struct Call {
+        const std::string& name;
+        const std::vector<std::string>& args;
+        const std::string& rest;
+    };
+    // A script command: its name, what it expects (the error when its arguments are malformed),
+    // and its handler.
+    struct Command {
+        const char* name;
+        const char* usage;
+        Outcome (Driver::*handler)(const Call&);
+    };
+    static const Command kCommands[];
+
+    // What a handler returns for malformed arguments.
+    static Outcome misused();
+
     Outcome execute(const std::string& command, const std::vector<std::string>& args,
                     const std::string& rest);
+    Outcome wait(const Call& call);
+    Outcome frames(const Call& call);
+    Outcome pointer(const Call& call);
+    Outcome text(const Call& call);
+    Outcome key(const Call& call);
+    Outcome dump(const Call& call);
+    Outcome state(const Call& call);
+    Outcome shot(const Call& call);
+    Outcome echo(const Call& call);
+    Outcome stats(const Call& call);
     // One frame; false once the director has ended.
     bool frame();
     bool ended() const;

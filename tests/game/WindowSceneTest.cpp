@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "DriverSession.h"
+#include "ScreenTest.h"
 #include "cocos2d.h"
 #include "scenes/MainScene.h"
 #include "scenes/WindowScene.h"
@@ -17,20 +18,11 @@ const std::string kBars = "栅栏很硬，根本拆不下来。";
 const std::string kDoor = "这原来是个门，被堵死了。";
 const char* const kToKeyhole = "scene replace LockScene";
 
-class Wall : public ::testing::Test {
+class Wall : public ScreenTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(session.launch());
-        session.run("frames 2");
-        // The room always comes first and sets the size of text items.
-        MenuItemFont::setFontSize(24);
-    }
-
     void enter() {
         layer = WindowScene::create();
-        session.show(layer);
-        ASSERT_TRUE(
-            traceHasInOrder(session.run("frames 1"), {anyTime("scene replace WindowScene")}));
+        ScreenTest::enter(layer, "WindowScene");
     }
 
     // The messages now on the wall, oldest first.
@@ -53,7 +45,6 @@ protected:
         return texts;
     }
 
-    DriverSession session;
     WindowScene* layer = nullptr;
 };
 
