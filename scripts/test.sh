@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite headless.
-# --sanitize: the same with the address and undefined-behaviour sanitizers, in build-sanitize/.
+# --sanitize: the same as a debug build, asserts on, with the address and undefined-behaviour
+# sanitizers, in build-sanitize/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 configure=()
 case "${1:-}" in
     "") ;;
     --sanitize)
-        export BUILD_DIR=$root/build-sanitize
+        export BUILD_DIR=$root/build-sanitize BUILD_TYPE=Debug
         configure=(-DGASROOM_SANITIZE=ON)
         ;;
     *)

@@ -5,12 +5,13 @@
 #include "2d/Action.h"
 #include "2d/Node.h"
 #include "base/Log.h"
+#include "base/RefPtr.h"
 
 namespace cocos2d {
 
 struct ActionManager::Entry {
-    Node* target = nullptr;        // retained while the entry lives
-    std::vector<Action*> actions;  // retained
+    RefPtr<Node> target;  // until the entry is compacted away
+    std::vector<RefPtr<Action>> actions;
     bool paused = false;
     bool removed = false;
     size_t next = 0;  // during a pass: the index of the next action to step
@@ -39,9 +40,8 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     Entry* entry = findEntry(target);
     if (!entry) {
         auto created = std::make_unique<Entry>();
-        created->target = target;
+        created->target = RefPtr<Node>(target);
         created->paused = paused;
-        target->retain();
         entry = created.get();
         _entries.push_back(std::move(created));
     }
@@ -49,13 +49,13 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         log("ActionManager: the action already runs on this target");
         return;
     }
-    action->retain();
-    entry->actions.push_back(action);
+    entry->actions.emplace_back(action);
     action->startWithTarget(target);
 }
 
 void ActionManager::detach(Entry* entry, size_t index) {
-    Action* action = entry->actions[index];
+    // Released once the list is consistent: its destruction may call back in here.
+    const RefPtr<Action> action = std::move(entry->actions[index]);
     entry->actions.erase(entry->actions.begin() + static_cast<long>(index));
     if (index < entry->next) {
         --entry->next;
@@ -63,7 +63,6 @@ void ActionManager::detach(Entry* entry, size_t index) {
     if (entry->actions.empty()) {
         entry->removed = true;
     }
-    action->release();
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -85,12 +84,10 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (!entry) {
         return;
     }
-    std::vector<Action*> actions;
+    std::vector<RefPtr<Action>> actions;
     actions.swap(entry->actions);
     entry->removed = true;
-    for (Action* action : actions) {
-        action->release();
-    }
+    actions.clear();
     compact();
 }
 
@@ -112,7 +109,7 @@ void ActionManager::removeAllActions() {
     std::vector<Node*> targets;
     for (const auto& entry : _entries) {
         if (!entry->removed) {
-            targets.push_back(entry->target);
+            targets.push_back(entry->target.get());
         }
     }
     for (Node* target : targets) {
@@ -122,9 +119,9 @@ void ActionManager::removeAllActions() {
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     if (Entry* entry = findEntry(target)) {
-        for (Action* action : entry->actions) {
+        for (const RefPtr<Action>& action : entry->actions) {
             if (action->getTag() == tag) {
-                return action;
+                return action.get();
             }
         }
     }
@@ -160,19 +157,18 @@ void ActionManager::compact() {
     if (_updateDepth > 0) {
         return;
     }
-    std::vector<Node*> released;
-    auto it = std::remove_if(_entries.begin(), _entries.end(), [&released](const auto& e) {
-        if (e->removed) {
-            released.push_back(e->target);
-        }
-        return e->removed;
-    });
-    _entries.erase(it, _entries.end());
     // Releasing a target may destroy it, and its destructor may call back in here: the list is
-    // already consistent by then.
-    for (Node* target : released) {
-        target->release();
+    // made consistent first.
+    std::vector<RefPtr<Node>> released;
+    for (const auto& entry : _entries) {
+        if (entry->removed) {
+            released.push_back(std::move(entry->target));
+        }
     }
+    _entries.erase(
+        std::remove_if(_entries.begin(), _entries.end(), [](const auto& e) { return e->removed; }),
+        _entries.end());
+    released.clear();
 }
 
 void ActionManager::update(float dt) {
@@ -184,19 +180,17 @@ void ActionManager::update(float dt) {
         // later in this pass, and removals before the current one shift the walk back.
         for (entry->next = 0;
              !entry->removed && !entry->paused && entry->next < entry->actions.size();) {
-            Action* action = entry->actions[entry->next++];
             // Kept alive through its own step, which may remove it.
-            action->retain();
+            const RefPtr<Action> action = entry->actions[entry->next++];
             action->step(dt);
-            auto live = std::find(entry->actions.begin(), entry->actions.end(), action);
+            auto live = std::find(entry->actions.begin(), entry->actions.end(), action.get());
             if (!entry->removed && live != entry->actions.end() && action->isDone()) {
                 action->stop();
-                live = std::find(entry->actions.begin(), entry->actions.end(), action);
+                live = std::find(entry->actions.begin(), entry->actions.end(), action.get());
                 if (!entry->removed && live != entry->actions.end()) {
                     detach(entry, static_cast<size_t>(live - entry->actions.begin()));
                 }
             }
-            action->release();
         }
     }
     --_updateDepth;

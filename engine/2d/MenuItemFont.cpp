@@ -2,7 +2,6 @@
 
 #include "2d/Label.h"
 #include "base/Log.h"
-#include "base/Macros.h"
 
 namespace cocos2d {
 
@@ -46,9 +45,13 @@ const std::string& MenuItemFont::getFontName() {
 }
 
 bool MenuItemFont::initWithString(const std::string& text, const ccMenuCallback& callback) {
-    CCASSERT(!text.empty(), "MenuItemFont needs a text");
     if (text.empty()) {
-        log("MenuItemFont: empty text refused");
+        // A missing text is bad data, not a misuse: no item, in every build.
+        static bool logged = false;
+        if (!logged) {
+            log("MenuItemFont: an empty text gives no item");
+            logged = true;
+        }
         return false;
     }
     Label* label =

@@ -10,7 +10,7 @@ namespace cocos2d {
 
 class MenuItemFont : public MenuItemLabel {
 public:
-    // text: UTF-8, not empty (an empty text is refused: null, and one log line).
+    // text: UTF-8; an empty text gives no item (null, in every build; logged once a process).
     static MenuItemFont* create(const std::string& text, const ccMenuCallback& callback);
     static MenuItemFont* create(const std::string& text);
 

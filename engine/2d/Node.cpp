@@ -265,9 +265,7 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
         }
         return;
     }
-    CCASSERT(!child->_parent, "the child already has a parent");
-    if (child->_parent) {
-        log("Node: a child that already has a parent was not added");
+    if (CC_MISUSED(child->_parent, "Node: a child that already has a parent was not added")) {
         return;
     }
     child->_tag = tag;
@@ -294,7 +292,9 @@ void Node::insertChild(Node* child, int z) {
 }
 
 Node* Node::getChildByTag(int tag) const {
-    CCASSERT(tag != INVALID_TAG, "invalid tag");
+    if (CC_MISUSED(tag == INVALID_TAG, "Node: getChildByTag with the invalid tag found nothing")) {
+        return nullptr;
+    }
     for (Node* child : _children) {
         if (child->_tag == tag) {
             return child;
@@ -330,7 +330,10 @@ void Node::removeChild(Node* child, bool cleanup) {
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
-    CCASSERT(tag != INVALID_TAG, "invalid tag");
+    if (CC_MISUSED(tag == INVALID_TAG,
+                   "Node: removeChildByTag with the invalid tag removed nothing")) {
+        return;
+    }
     if (Node* child = getChildByTag(tag)) {
         removeChild(child, cleanup);
     }

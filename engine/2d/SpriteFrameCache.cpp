@@ -196,9 +196,8 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
     if (!frame || _frames.count(name)) {
         return;
     }
-    frame->retain();
     frame->setName(name);
-    _frames.emplace(name, frame);
+    _frames.emplace(name, RefPtr<SpriteFrame>(frame));
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
@@ -213,13 +212,10 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
             return nullptr;
         }
     }
-    return it->second;
+    return it->second.get();
 }
 
 void SpriteFrameCache::removeSpriteFrames() {
-    for (auto& entry : _frames) {
-        entry.second->release();
-    }
     _frames.clear();
     _aliases.clear();
     _loadedPlists.clear();

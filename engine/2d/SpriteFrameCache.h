@@ -7,12 +7,13 @@
 #include <string>
 #include <unordered_map>
 
+#include "2d/SpriteFrame.h"
 #include "base/Ref.h"
+#include "base/RefPtr.h"
 #include "base/Value.h"
 
 namespace cocos2d {
 
-class SpriteFrame;
 class Texture2D;
 
 class SpriteFrameCache : public Ref {
@@ -37,7 +38,7 @@ public:
 private:
     SpriteFrameCache() = default;
 
-    std::unordered_map<std::string, SpriteFrame*> _frames;  // retained
+    std::unordered_map<std::string, RefPtr<SpriteFrame>> _frames;
     std::unordered_map<std::string, std::string> _aliases;
     std::set<std::string> _loadedPlists;
 };

@@ -88,9 +88,8 @@ std::string Director::sceneName(Scene* scene) const {
 }
 
 void Director::runWithScene(Scene* scene) {
-    CCASSERT(scene && !_runningScene, "runWithScene needs a scene and no running scene");
-    if (!scene || _runningScene || !_scenesStack.empty()) {
-        log("Director: runWithScene ignored (no scene, or a scene already runs)");
+    if (CC_MISUSED(!scene || _runningScene || !_scenesStack.empty(),
+                   "Director: runWithScene ignored (no scene, or a scene already runs)")) {
         return;
     }
     pushScene(scene);
@@ -99,12 +98,11 @@ void Director::runWithScene(Scene* scene) {
 }
 
 void Director::replaceScene(Scene* scene) {
-    if (!scene) {
-        log("Director: replaceScene with a null scene ignored");
+    if (CC_MISUSED(!scene, "Director: replaceScene with a null scene ignored")) {
         return;
     }
-    if (_scenesStack.empty()) {
-        log("Director: replaceScene before runWithScene; running it instead");
+    if (CC_MISUSED(_scenesStack.empty(),
+                   "Director: replaceScene before runWithScene; running it instead")) {
         runWithScene(scene);
         return;
     }
@@ -128,8 +126,7 @@ void Director::replaceScene(Scene* scene) {
 }
 
 void Director::pushScene(Scene* scene) {
-    if (!scene) {
-        log("Director: pushScene with a null scene ignored");
+    if (CC_MISUSED(!scene, "Director: pushScene with a null scene ignored")) {
         return;
     }
     _sendCleanupToScene = false;
@@ -140,8 +137,7 @@ void Director::pushScene(Scene* scene) {
 }
 
 void Director::popScene() {
-    if (_scenesStack.empty()) {
-        log("Director: popScene with an empty stack ignored");
+    if (CC_MISUSED(_scenesStack.empty(), "Director: popScene with an empty stack ignored")) {
         return;
     }
     Scene* top = _scenesStack.back();

@@ -25,6 +25,10 @@ public:
     // Purges at once (what end() does at the next frame); the next getInstance() is fresh.
     static void destroyInstance();
 
+    // One director a process, reached through getInstance.
+    Director(const Director&) = delete;
+    Director& operator=(const Director&) = delete;
+
     // The view sets the window size and enables input dispatch. Retained.
     void setOpenGLView(GLView* view);
     GLView* getOpenGLView() const { return _openGLView; }

@@ -1,6 +1,7 @@
 #include "base/EventDispatcher.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
 #include "2d/Scene.h"
@@ -23,19 +24,18 @@ EventDispatcher::~EventDispatcher() {
 }
 
 void EventDispatcher::add(EventListener* listener) {
-    listener->retain();
     listener->_registered = true;
     if (_dispatchDepth > 0) {
-        _toAdd.push_back(listener);
+        _toAdd.emplace_back(listener);
     } else {
-        _listeners.push_back(listener);
+        _listeners.emplace_back(listener);
     }
 }
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
-    CCASSERT(listener && node, "a listener and a node are required");
-    if (!listener || !node || listener->_registered || !listener->checkAvailable()) {
-        log("EventDispatcher: listener not added (null, already registered or without handler)");
+    if (CC_MISUSED(!listener || !node || listener->_registered || !listener->checkAvailable(),
+                   "EventDispatcher: listener not added (null, already registered or without "
+                   "handler)")) {
         return;
     }
     listener->_node = node;
@@ -46,9 +46,9 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
                                                         int fixedPriority) {
-    CCASSERT(listener && fixedPriority != 0, "fixed priority 0 is for scene-graph listeners");
-    if (!listener || fixedPriority == 0 || listener->_registered || !listener->checkAvailable()) {
-        log("EventDispatcher: listener not added (null, priority 0, registered or no handler)");
+    if (CC_MISUSED(
+            !listener || fixedPriority == 0 || listener->_registered || !listener->checkAvailable(),
+            "EventDispatcher: listener not added (null, priority 0, registered or no handler)")) {
         return;
     }
     listener->_node = nullptr;
@@ -61,10 +61,11 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
     for (auto* list : {&_listeners, &_toAdd}) {
         auto it = std::find(list->begin(), list->end(), listener);
         if (it != list->end()) {
+            // Released last: the list and the listener are consistent by then.
+            const RefPtr<EventListener> held = std::move(*it);
             list->erase(it);
             listener->_registered = false;
             listener->_node = nullptr;
-            listener->release();
             return;
         }
     }
@@ -73,9 +74,9 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
 void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive) {
     std::vector<EventListener*> doomed;
     for (auto* list : {&_listeners, &_toAdd}) {
-        for (EventListener* listener : *list) {
+        for (const RefPtr<EventListener>& listener : *list) {
             if (listener->_node == target) {
-                doomed.push_back(listener);
+                doomed.push_back(listener.get());
             }
         }
     }
@@ -91,16 +92,16 @@ void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive
 
 void EventDispatcher::removeAllEventListeners() {
     while (!_toAdd.empty()) {
-        removeEventListener(_toAdd.back());
+        removeEventListener(_toAdd.back().get());
     }
     while (!_listeners.empty()) {
-        removeEventListener(_listeners.back());
+        removeEventListener(_listeners.back().get());
     }
 }
 
 void EventDispatcher::pauseEventListenersForTarget(Node* target, bool recursive) {
     for (auto* list : {&_listeners, &_toAdd}) {
-        for (EventListener* listener : *list) {
+        for (const RefPtr<EventListener>& listener : *list) {
             if (listener->_node == target) {
                 listener->_paused = true;
             }
@@ -115,7 +116,7 @@ void EventDispatcher::pauseEventListenersForTarget(Node* target, bool recursive)
 
 void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive) {
     for (auto* list : {&_listeners, &_toAdd}) {
-        for (EventListener* listener : *list) {
+        for (const RefPtr<EventListener>& listener : *list) {
             if (listener->_node == target) {
                 listener->_paused = false;
             }
@@ -152,7 +153,8 @@ bool isAvailable(const EventListener* listener) {
 
 std::vector<EventListener*> EventDispatcher::orderedListeners(int type) const {
     std::vector<EventListener*> below, graph, above;
-    for (EventListener* listener : _listeners) {
+    for (const RefPtr<EventListener>& held : _listeners) {
+        EventListener* listener = held.get();
         if (static_cast<int>(listener->getType()) != type) {
             continue;
         }
@@ -197,11 +199,9 @@ void EventDispatcher::dispatchEvent(Event* event) {
     } else if (event->getType() == Event::Type::KEYBOARD) {
         type = EventListener::Type::KEYBOARD;
     }
-    std::vector<EventListener*> listeners = orderedListeners(static_cast<int>(type));
+    const std::vector<EventListener*> listeners = orderedListeners(static_cast<int>(type));
     // Handlers may remove listeners (their own included): keep them alive for this dispatch.
-    for (EventListener* listener : listeners) {
-        listener->retain();
-    }
+    const std::vector<RefPtr<EventListener>> alive(listeners.begin(), listeners.end());
     ++_dispatchDepth;
     switch (event->getType()) {
         case Event::Type::TOUCH:
@@ -215,9 +215,6 @@ void EventDispatcher::dispatchEvent(Event* event) {
             break;
     }
     --_dispatchDepth;
-    for (EventListener* listener : listeners) {
-        listener->release();
-    }
     addQueuedListeners();
 }
 
@@ -228,7 +225,8 @@ void EventDispatcher::endInputBatch() {
 
 void EventDispatcher::addQueuedListeners() {
     if (_dispatchDepth == 0 && !_toAdd.empty()) {
-        _listeners.insert(_listeners.end(), _toAdd.begin(), _toAdd.end());
+        _listeners.insert(_listeners.end(), std::make_move_iterator(_toAdd.begin()),
+                          std::make_move_iterator(_toAdd.end()));
         _toAdd.clear();
     }
 }

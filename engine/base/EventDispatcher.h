@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Ref.h"
+#include "base/RefPtr.h"
 
 namespace cocos2d {
 
@@ -54,8 +55,8 @@ private:
     void dispatchMouse(EventMouse* event, const std::vector<EventListener*>& listeners);
     void dispatchKeyboard(EventKeyboard* event, const std::vector<EventListener*>& listeners);
 
-    std::vector<EventListener*> _listeners;  // retained, in registration order
-    std::vector<EventListener*> _toAdd;      // retained, added during a dispatch
+    std::vector<RefPtr<EventListener>> _listeners;  // in registration order
+    std::vector<RefPtr<EventListener>> _toAdd;      // added during a dispatch
     int _dispatchDepth = 0;
     bool _enabled = true;
 };

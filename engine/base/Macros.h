@@ -5,6 +5,8 @@
 #include <cassert>
 #include <functional>
 
+#include "base/Log.h"
+
 #define NS_CC_BEGIN namespace cocos2d {
 #define NS_CC_END }
 #define USING_NS_CC using namespace cocos2d
@@ -62,5 +64,15 @@
         }                  \
     } while (0)
 
-// Misuse of the API: asserts in debug builds; release builds log and carry on.
+// Misuse of the API: asserts in debug builds only.
 #define CCASSERT(cond, msg) assert((cond) && (msg))
+
+// The engine's check of a call against its contract. True when the call is a misuse: a debug
+// build stops there with msg, a release build logs msg, and the caller then returns with its
+// state unchanged:
+//     if (CC_MISUSED(child->getParent(), "Node: a child that already has a parent was not added"))
+//     {
+//         return;
+//     }
+#define CC_MISUSED(misuse, msg) \
+    ((misuse) ? (CCASSERT(false, msg), ::cocos2d::log("%s", msg), true) : false)

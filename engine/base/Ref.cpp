@@ -23,14 +23,14 @@ int Ref::liveCount() {
 }
 
 void Ref::retain() {
-    CCASSERT(_referenceCount > 0, "retain on a released object");
+    if (CC_MISUSED(_referenceCount == 0, "Ref: retain of an object that is already released")) {
+        return;
+    }
     ++_referenceCount;
 }
 
 void Ref::release() {
-    CCASSERT(_referenceCount > 0, "release on a released object");
-    if (_referenceCount == 0) {
-        log("Ref: release of an object that is already released");
+    if (CC_MISUSED(_referenceCount == 0, "Ref: release of an object that is already released")) {
         return;
     }
     if (--_referenceCount == 0) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/Log.h"
+#include "base/Macros.h"
 
 namespace cocos2d {
 
@@ -65,7 +66,30 @@ Scheduler::Timer* Scheduler::findTimer(TimerTarget* entry, SEL_SCHEDULE selector
     return nullptr;
 }
 
+bool Scheduler::knows(void* target) const {
+    if (findTarget(target)) {
+        return true;
+    }
+    for (const auto& entry : _updates) {
+        if (!entry->removed && entry->target == target) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Scheduler::pausedAsTheTarget(void* target, bool paused) const {
+    if (knows(target) &&
+        CC_MISUSED(isTargetPaused(target) != paused,
+                   "Scheduler: a schedule call disagrees with its target's paused state; the "
+                   "target's is kept")) {
+        return !paused;
+    }
+    return paused;
+}
+
 void Scheduler::addTimer(void* target, std::unique_ptr<Timer> timer, bool paused) {
+    paused = pausedAsTheTarget(target, paused);
     TimerTarget* entry = findTarget(target);
     if (!entry) {
         auto created = std::make_unique<TimerTarget>();
@@ -84,8 +108,7 @@ void Scheduler::addTimer(void* target, std::unique_ptr<Timer> timer, bool paused
 
 void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat,
                          float delay, bool paused) {
-    if (!selector || !target) {
-        log("Scheduler: schedule needs a selector and a target");
+    if (CC_MISUSED(!selector || !target, "Scheduler: schedule needs a selector and a target")) {
         return;
     }
     auto timer = std::make_unique<Timer>();
@@ -106,8 +129,8 @@ void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, boo
 
 void Scheduler::schedule(const ccSchedulerFunc& callback, void* target, float interval,
                          unsigned int repeat, float delay, bool paused, const std::string& key) {
-    if (!callback || !target || key.empty()) {
-        log("Scheduler: schedule needs a callback, a target and a key");
+    if (CC_MISUSED(!callback || !target || key.empty(),
+                   "Scheduler: schedule needs a callback, a target and a key")) {
         return;
     }
     auto timer = std::make_unique<Timer>();
@@ -157,6 +180,10 @@ bool Scheduler::isScheduled(const std::string& key, void* target) const {
 
 void Scheduler::scheduleUpdate(const ccSchedulerFunc& callback, void* target, int priority,
                                bool paused) {
+    if (CC_MISUSED(!callback || !target,
+                   "Scheduler: scheduleUpdate needs a callback and a target")) {
+        return;
+    }
     // A target has one update: asking again keeps the first entry, its place and priority.
     for (const auto& entry : _updates) {
         if (!entry->removed && entry->target == target) {
@@ -167,7 +194,7 @@ void Scheduler::scheduleUpdate(const ccSchedulerFunc& callback, void* target, in
     entry->target = target;
     entry->priority = priority;
     entry->callback = callback;
-    entry->paused = paused || isTargetPaused(target);
+    entry->paused = pausedAsTheTarget(target, paused);
     // Stable position: after every entry of lower or equal priority.
     auto at = std::find_if(_updates.begin(), _updates.end(),
                            [priority](const auto& e) { return e->priority > priority; });

@@ -28,6 +28,9 @@ public:
     // in the order the targets first got a timer.
     void update(float dt);
 
+    // Misuse (a null selector, callback or target, an empty key, a paused flag that differs from
+    // the target's) asserts in debug builds; release builds log it and leave things as they were.
+
     // A member-function timer. Scheduling a selector again on the same target only changes its
     // interval (elapsed time, delay and count are kept). repeat counts firings after the first.
     void schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat,
@@ -63,6 +66,11 @@ private:
     struct UpdateEntry;
 
     TimerTarget* findTarget(void* target) const;
+    // Whether the target has a timer or an update.
+    bool knows(void* target) const;
+    // All of a target's timers and its update share one paused state: a schedule call that
+    // disagrees with it is a misuse, and the target keeps its state.
+    bool pausedAsTheTarget(void* target, bool paused) const;
     // Timers and update alike.
     void setTargetPaused(void* target, bool paused);
     Timer* findTimer(TimerTarget* entry, SEL_SCHEDULE selector, const std::string& key) const;

@@ -14,8 +14,8 @@ namespace cocos2d {
 
 class SdlRenderer::TextureHandle : public Texture2D::Handle {
 public:
-    TextureHandle(SdlRenderer* renderer, SDL_Texture* sdlTexture, Texture2D* picture)
-        : owner(renderer), texture(sdlTexture), source(picture) {}
+    TextureHandle(SdlRenderer* renderer, TexturePtr sdlTexture, Texture2D* picture)
+        : owner(renderer), texture(std::move(sdlTexture)), source(picture) {}
     ~TextureHandle() override {
         if (owner) {
             owner->forget(this);
@@ -23,7 +23,7 @@ public:
     }
 
     SdlRenderer* owner;  // weak; null once the renderer (and with it the texture) is gone
-    SDL_Texture* texture;
+    TexturePtr texture;
     Texture2D* source;  // weak: the texture owns this handle
     unsigned int version = 0;
     int width = 0;
@@ -85,14 +85,14 @@ bool SdlRenderer::useCanvas(int width, int height) {
     if (!SDL_RenderTargetSupported(_renderer.get())) {
         return false;
     }
-    SDL_Texture* canvas = SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                            SDL_TEXTUREACCESS_TARGET, width, height);
+    TexturePtr canvas(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_TARGET, width, height));
     if (!canvas) {
         return false;
     }
     // The frame's own blending happened on the canvas: its pixels are copied as they are.
-    SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
-    _canvas.reset(canvas);
+    SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
+    _canvas = std::move(canvas);
     placeCanvas(0, 0, width, height, true);
     return true;
 }
@@ -114,25 +114,24 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int height)
       _keepsOnlyCopy(SDL_RenderTargetSupported(renderer) == SDL_TRUE) {}
 
 SdlRenderer::~SdlRenderer() {
-    // SDL frees a renderer's textures with it; the handles must not free them again. A texture
-    // whose only copy is here gets its pixels back, so that another renderer can draw it.
+    // A renderer's textures must go before it. A texture whose only copy is here gets its
+    // pixels back, so that another renderer can draw it.
     for (TextureHandle* handle : _handles) {
         if (!handle->source->getData()) {
             handOver(*handle);
         }
-        SDL_DestroyTexture(handle->texture);
+        handle->texture.reset();
         handle->owner = nullptr;
-        handle->texture = nullptr;
     }
     dropKeptFrame();
 }
 
 void SdlRenderer::forget(TextureHandle* handle) {
     _handles.erase(handle);
-    if (_kept && _last->draws(handle->texture)) {
-        _orphans.push_back(handle->texture);
+    if (_kept && _last->draws(handle->texture.get())) {
+        _orphans.push_back(std::move(handle->texture));
     } else {
-        SDL_DestroyTexture(handle->texture);
+        handle->texture.reset();
     }
 }
 
@@ -149,17 +148,16 @@ void SdlRenderer::handOver(TextureHandle& handle) {
     // Copied unblended onto a target of the same format and read from there: the bytes come
     // back exactly as they were uploaded, transparent texels' colours included.
     SDL_Renderer* r = _renderer.get();
-    SDL_Texture* target =
-        SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    const TexturePtr target(
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h));
     SDL_Texture* previous = SDL_GetRenderTarget(r);
     bool read = false;
-    if (target && SDL_SetRenderTarget(r, target) == 0) {
-        SDL_SetTextureBlendMode(handle.texture, SDL_BLENDMODE_NONE);
-        read = SDL_RenderCopy(r, handle.texture, nullptr, nullptr) == 0 &&
+    if (target && SDL_SetRenderTarget(r, target.get()) == 0) {
+        SDL_SetTextureBlendMode(handle.texture.get(), SDL_BLENDMODE_NONE);
+        read = SDL_RenderCopy(r, handle.texture.get(), nullptr, nullptr) == 0 &&
                SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) == 0;
         SDL_SetRenderTarget(r, previous);
     }
-    SDL_DestroyTexture(target);
     if (!read) {
         log("SdlRenderer: a %d x %d texture could not be read back: %s", w, h, SDL_GetError());
         return;
@@ -179,12 +177,12 @@ SdlRenderer::TextureHandle* SdlRenderer::upload(Texture2D* texture) {
     const int w = texture->getPixelsWide();
     const int h = texture->getPixelsHigh();
     if (!handle || handle->width != w || handle->height != h) {
-        SDL_Texture* created = SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32,
-                                                 SDL_TEXTUREACCESS_STATIC, w, h);
+        TexturePtr created(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_STATIC, w, h));
         if (!created) {
             return nullptr;
         }
-        auto owned = std::make_unique<TextureHandle>(this, created, texture);
+        auto owned = std::make_unique<TextureHandle>(this, std::move(created), texture);
         handle = owned.get();
         handle->width = w;
         handle->height = h;
@@ -193,7 +191,7 @@ SdlRenderer::TextureHandle* SdlRenderer::upload(Texture2D* texture) {
     }
     if (handle->version != texture->getVersion()) {
         const unsigned char* pixels = texture->getData();
-        if (!pixels || SDL_UpdateTexture(handle->texture, nullptr, pixels, w * 4) != 0) {
+        if (!pixels || SDL_UpdateTexture(handle->texture.get(), nullptr, pixels, w * 4) != 0) {
             return nullptr;
         }
         handle->version = texture->getVersion();
@@ -210,7 +208,7 @@ void SdlRenderer::resolve(Frame& frame) {
             continue;
         }
         const TextureHandle* handle = upload(batch.texture);
-        batch.sdlTexture = handle ? handle->texture : nullptr;
+        batch.sdlTexture = handle ? handle->texture.get() : nullptr;
         batch.width = handle ? handle->width : 0;
         batch.height = handle ? handle->height : 0;
     }
@@ -366,9 +364,6 @@ void SdlRenderer::drawKeptFrame() {
 
 void SdlRenderer::dropKeptFrame() {
     _kept = false;
-    for (SDL_Texture* texture : _orphans) {
-        SDL_DestroyTexture(texture);
-    }
     _orphans.clear();
 }
 

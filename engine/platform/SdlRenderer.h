@@ -62,6 +62,8 @@ private:
     struct TextureDeleter {
         void operator()(SDL_Texture* texture) const;
     };
+    // The one owner of an SDL texture: nothing else destroys one.
+    using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
     struct Frame;
     TextureHandle* upload(Texture2D* texture);
     // Reads the handle's texture back into the Texture2D it came from.
@@ -76,7 +78,7 @@ private:
 
     std::unique_ptr<SDL_Renderer, RendererDeleter> _renderer;
     // Declared after the renderer, so that it goes first.
-    std::unique_ptr<SDL_Texture, TextureDeleter> _canvas;
+    TexturePtr _canvas;
     int _canvasX = 0;
     int _canvasY = 0;
     int _canvasWidth = 0;
@@ -88,7 +90,7 @@ private:
     // The previous frame: what the window shows, or the frame kept for drawing on demand.
     std::unique_ptr<Frame> _last;
     // SDL textures of textures already gone that the kept frame still draws.
-    std::vector<SDL_Texture*> _orphans;
+    std::vector<TexturePtr> _orphans;
     bool _skipUnchanged = false;
     bool _invalid = true;
     bool _drawOnDemand = false;

@@ -52,19 +52,16 @@ Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
         texture->release();
         return nullptr;
     }
-    _textures.emplace(key, texture);
+    _textures.emplace(key, RefPtr<Texture2D>::adopt(texture));
     return texture;
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
     const auto it = _textures.find(key);
-    return it == _textures.end() ? nullptr : it->second;
+    return it == _textures.end() ? nullptr : it->second.get();
 }
 
 void TextureCache::removeAllTextures() {
-    for (auto& entry : _textures) {
-        entry.second->release();
-    }
     _textures.clear();
 }
 

@@ -7,11 +7,12 @@
 #include <unordered_map>
 
 #include "base/Ref.h"
+#include "base/RefPtr.h"
+#include "renderer/Texture2D.h"
 
 namespace cocos2d {
 
 class Image;
-class Texture2D;
 
 class TextureCache : public Ref {
 public:
@@ -33,7 +34,7 @@ public:
 private:
     TextureCache() = default;
 
-    std::unordered_map<std::string, Texture2D*> _textures;  // retained
+    std::unordered_map<std::string, RefPtr<Texture2D>> _textures;
 };
 
 }  // namespace cocos2d

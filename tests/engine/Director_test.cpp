@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <functional>
 
 #include "EngineTest.h"
+#include "Misuse.h"
 
 #include "base/Trace.h"
 
@@ -241,6 +243,45 @@ TEST_F(DirectorTest, PopOfTheLastScene_EndsTheDirector) {
     frames(1);
     EXPECT_TRUE(kept->isEnded());
     kept->release();
+}
+
+TEST_F(DirectorTest, SceneCallsOutOfTurn_LeaveTheStackAsItWas) {
+    director()->runWithScene(screenScene("A"));
+    frames(2);
+    Scene* running = director()->getRunningScene();
+    const struct {
+        const char* name;
+        std::function<void()> call;
+        const char* message;
+    } cases[] = {
+        {"second run", [] { Director::getInstance()->runWithScene(Scene::create()); },
+         "runWithScene ignored"},
+        {"null replace", [] { Director::getInstance()->replaceScene(nullptr); },
+         "replaceScene with a null scene ignored"},
+        {"null push", [] { Director::getInstance()->pushScene(nullptr); },
+         "pushScene with a null scene ignored"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_MISUSE(c.call(), c.message);
+        frames(2);
+        EXPECT_EQ(director()->getRunningScene(), running);
+        EXPECT_EQ(director()->getSceneStack(), std::vector<Scene*>{running});
+    }
+    EXPECT_EQ(journal, std::vector<std::string>{"A enter"});
+    EXPECT_EQ(traced, std::vector<std::string>{"scene run Screen"});
+}
+
+TEST_F(DirectorTest, PopOrReplaceBeforeAnySceneRuns_IsAMisuse) {
+    EXPECT_MISUSE(director()->popScene(), "popScene with an empty stack ignored");
+    frames(2);
+    EXPECT_FALSE(view->isEnded());
+    EXPECT_MISUSE(director()->replaceScene(screenScene("A")), "replaceScene before runWithScene");
+#ifdef NDEBUG
+    // Release builds run the scene instead.
+    frames(2);
+    EXPECT_EQ(journal, std::vector<std::string>{"A enter"});
+#endif
 }
 
 TEST_F(DirectorTest, Sizes_AreTheWindowsWithTheOriginAtZero) {

@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "EngineTest.h"
+#include "Misuse.h"
 
 USING_NS_CC;
 
@@ -280,4 +283,50 @@ TEST_F(EventDispatcherTest, ClickThatReplacesTheScene_SwitchesAfterTheNextSchedu
     EXPECT_EQ(recorder->updates.size(), updates + 1);
     EXPECT_NE(director()->getRunningScene(), scene);
     recorder->release();
+}
+
+TEST_F(EventDispatcherTest, ListenersAddedWrongly_AreRefusedAndTheRegisteredOneHearsOnce) {
+    Node* node = listeningChild(layer, 0, "registered");
+    auto* registered = EventListenerMouse::create();
+    registered->onMouseDown = [this](Event*) { journal.push_back("twice"); };
+    dispatcher()->addEventListenerWithFixedPriority(registered, 1);
+    auto* handless = EventListenerTouchOneByOne::create();
+    const size_t before = dispatcher()->listenerCount();
+    const struct {
+        const char* name;
+        std::function<void()> call;
+        const char* message;
+    } cases[] = {
+        {"null listener",
+         [&] { dispatcher()->addEventListenerWithSceneGraphPriority(nullptr, node); },
+         "listener not added"},
+        {"null node",
+         [&] {
+             dispatcher()->addEventListenerWithSceneGraphPriority(EventListenerMouse::create(),
+                                                                  nullptr);
+         },
+         "listener not added"},
+        {"registered again, scene graph",
+         [&] { dispatcher()->addEventListenerWithSceneGraphPriority(registered, node); },
+         "listener not added"},
+        {"registered again, fixed",
+         [&] { dispatcher()->addEventListenerWithFixedPriority(registered, 2); },
+         "listener not added"},
+        {"touch without onTouchBegan",
+         [&] { dispatcher()->addEventListenerWithSceneGraphPriority(handless, node); },
+         "listener not added"},
+        {"fixed priority 0",
+         [&] { dispatcher()->addEventListenerWithFixedPriority(EventListenerMouse::create(), 0); },
+         "listener not added"},
+        {"null listener, fixed",
+         [&] { dispatcher()->addEventListenerWithFixedPriority(nullptr, 1); },
+         "listener not added"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_MISUSE(c.call(), c.message);
+        EXPECT_EQ(dispatcher()->listenerCount(), before);
+    }
+    view->handleMouseButton(1, true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"registered", "twice"}));
 }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "EngineTest.h"
+#include "LogCapture.h"
 
 USING_NS_CC;
 
@@ -212,11 +213,12 @@ TEST_F(MenuTest, MenuItemFont_TakesTheDefaultsInForceAtCreation) {
     EXPECT_EQ(afterLabel->getAnchorPoint(), Vec2::ZERO);
 }
 
-#ifdef NDEBUG
-TEST_F(MenuTest, MenuItemFont_EmptyTextIsRefusedInRelease) {
+TEST_F(MenuTest, MenuItemFont_EmptyTextGivesNoItemAndOneLogLine) {
+    LogCapture log;
     EXPECT_EQ(MenuItemFont::create(""), nullptr);
+    EXPECT_EQ(MenuItemFont::create("", [](Ref*) {}), nullptr);
+    EXPECT_EQ(log.countContaining("MenuItemFont: an empty text gives no item"), 1u);
 }
-#endif
 
 TEST_F(MenuTest, MenuItemLabel_GreysWhileDisabledAndRestoresItsColour) {
     MenuItemFont* help = MenuItemFont::create("帮助");

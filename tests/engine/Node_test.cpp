@@ -1,4 +1,5 @@
 #include "EngineTest.h"
+#include "Misuse.h"
 
 USING_NS_CC;
 
@@ -58,6 +59,28 @@ TEST_F(NodeTest, AddChildWithZ_KeepsTheChildsTagAndGetChildByTagFindsTheFirst) {
 TEST_F(NodeTest, NullChildOrSecondParent_IsRefusedAndTheTreeUnchanged) {
     scene->addChild(nullptr);
     EXPECT_EQ(scene->getChildrenCount(), 0);
+
+    Node* holder = Node::create();
+    Node* child = Node::create();
+    holder->addChild(child, 0, 5);
+    EXPECT_MISUSE(scene->addChild(child, 2, 9), "a child that already has a parent");
+    EXPECT_EQ(scene->getChildrenCount(), 0);
+    EXPECT_EQ(child->getParent(), holder);
+    EXPECT_EQ(child->getTag(), 5);
+    EXPECT_EQ(child->getLocalZOrder(), 0);
+    EXPECT_EQ(holder->getChildrenCount(), 1);
+}
+
+// Most nodes carry the invalid tag: looking it up would pick an arbitrary one of them.
+TEST_F(NodeTest, InvalidTag_FindsAndRemovesNothing) {
+    Node* untagged = Node::create();
+    scene->addChild(untagged);
+    EXPECT_MISUSE(EXPECT_EQ(scene->getChildByTag(Node::INVALID_TAG), nullptr),
+                  "getChildByTag with the invalid tag");
+    EXPECT_MISUSE(scene->removeChildByTag(Node::INVALID_TAG),
+                  "removeChildByTag with the invalid tag");
+    EXPECT_EQ(untagged->getParent(), scene);
+    EXPECT_EQ(scene->getChildrenCount(), 1);
 }
 
 TEST_F(NodeTest, RemoveFromParent_CleansUpActionsAndTimers) {

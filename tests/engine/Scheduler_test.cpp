@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "EngineTest.h"
+#include "Misuse.h"
 
 USING_NS_CC;
 
@@ -130,6 +133,60 @@ TEST_F(SchedulerTest, ScheduleUpdateAgain_ChangesNothing) {
         frames(1);
         EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
     }
+}
+
+TEST_F(SchedulerTest, CallsWithoutATargetOrCallback_AreRefusedAndScheduleNothing) {
+    Scheduler* scheduler = director()->getScheduler();
+    const ccSchedulerFunc noop = [](float) {};
+    const struct {
+        const char* name;
+        std::function<void()> call;
+        const char* message;
+    } cases[] = {
+        {"null selector", [&] { scheduler->schedule(nullptr, node, 0.1f, false); },
+         "schedule needs a selector and a target"},
+        {"null selector target",
+         [&] { scheduler->schedule(schedule_selector(Recorder::tick), nullptr, 0.1f, false); },
+         "schedule needs a selector and a target"},
+        {"empty callback",
+         [&] { scheduler->schedule(ccSchedulerFunc(), node, 0.1f, 0, 0, false, "k"); },
+         "schedule needs a callback, a target and a key"},
+        {"null callback target",
+         [&] { scheduler->schedule(noop, nullptr, 0.1f, 0, 0, false, "k"); },
+         "schedule needs a callback, a target and a key"},
+        {"empty key", [&] { scheduler->schedule(noop, node, 0.1f, 0, 0, false, ""); },
+         "schedule needs a callback, a target and a key"},
+        {"empty update", [&] { scheduler->scheduleUpdate(ccSchedulerFunc(), node, 0, false); },
+         "scheduleUpdate needs a callback and a target"},
+        {"null update target", [&] { scheduler->scheduleUpdate(noop, nullptr, 0, false); },
+         "scheduleUpdate needs a callback and a target"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_MISUSE(c.call(), c.message);
+        EXPECT_EQ(scheduler->timerCount(), 0);
+        frames(3);
+        EXPECT_TRUE(node->ticks.empty());
+        EXPECT_TRUE(node->updates.empty());
+    }
+}
+
+// A target's timers and update share one paused state; a call asking otherwise does not split it.
+TEST_F(SchedulerTest, PausedFlagDisagreeingWithTheTarget_KeepsTheTargetsState) {
+    Scheduler* scheduler = director()->getScheduler();
+    node->schedule(schedule_selector(Recorder::tick), 0);
+    EXPECT_MISUSE(scheduler->schedule(schedule_selector(Recorder::other), node, 0, true),
+                  "disagrees with its target's paused state");
+    EXPECT_MISUSE(scheduler->scheduleUpdate([this](float dt) { node->update(dt); }, node, 0, true),
+                  "disagrees with its target's paused state");
+    EXPECT_FALSE(scheduler->isTargetPaused(node));
+#ifdef NDEBUG
+    // Release builds scheduled both, running as the target does.
+    frames(3);
+    EXPECT_EQ(node->ticks.size(), 2u);
+    EXPECT_EQ(node->others.size(), 2u);
+    EXPECT_EQ(node->updates.size(), 3u);
+#endif
 }
 
 // Call-backs that change the timer lists while the scheduler walks them.
