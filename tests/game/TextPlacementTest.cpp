@@ -30,19 +30,9 @@ struct Stop {
 };
 
 Rect worldBox(const Node* node) {
-    const Size& size = node->getContentSize();
-    const AffineTransform toWorld = node->getNodeToWorldTransform();
-    const Vec2 corners[4] = {Vec2(0, 0), Vec2(size.width, 0), Vec2(0, size.height),
-                             Vec2(size.width, size.height)};
-    float left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
-    for (const Vec2& corner : corners) {
-        const Vec2 p = PointApplyAffineTransform(corner, toWorld);
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        bottom = std::min(bottom, p.y);
-        top = std::max(top, p.y);
-    }
-    return Rect(left, bottom, right - left, top - bottom);
+    return RectApplyAffineTransform(
+        Rect(0, 0, node->getContentSize().width, node->getContentSize().height),
+        node->getNodeToWorldTransform());
 }
 
 bool strictlyInside(const Rect& box, const Vec2& p) {
