@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "DriverSession.h"
 #include "cocos2d.h"
 #include "scenes/StartScene.h"
 #include "state/GameState.h"
+#include "tests/support/DriverSession.h"
 
 USING_NS_CC;
 

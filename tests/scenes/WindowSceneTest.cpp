@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "DriverSession.h"
 #include "ScreenTest.h"
 #include "cocos2d.h"
 #include "scenes/MainScene.h"
 #include "scenes/WindowScene.h"
 #include "state/GameState.h"
+#include "tests/support/DriverSession.h"
 
 USING_NS_CC;
 

@@ -1,4 +1,4 @@
-#include "DriverSession.h"
+#include "tests/support/DriverSession.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "DriverSession.h"
 #include "ScreenTest.h"
 #include "cocos2d.h"
 #include "scenes/MainScene.h"
 #include "state/GameState.h"
+#include "tests/support/DriverSession.h"
 
 USING_NS_CC;
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "DriverSession.h"
+#include "tests/support/DriverSession.h"
 
 namespace {
 

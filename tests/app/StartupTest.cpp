@@ -7,8 +7,8 @@
 
 #include <unistd.h>
 
-#include "DriverSession.h"
 #include "cocos2d.h"
+#include "tests/support/DriverSession.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "DriverSession.h"
 #include "ScreenTest.h"
 #include "cocos2d.h"
 #include "scenes/MainScene.h"
 #include "scenes/mybagScene.h"
 #include "state/GameState.h"
 #include "state/NumberFormat.h"
+#include "tests/support/DriverSession.h"
 
 USING_NS_CC;
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "DriverSession.h"
 #include "ScreenTest.h"
 #include "cocos2d.h"
 #include "scenes/GameWin.h"
 #include "state/GameState.h"
+#include "tests/support/DriverSession.h"
 
 USING_NS_CC;
 

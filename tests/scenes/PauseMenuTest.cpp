@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "DriverSession.h"
 #include "ScreenTest.h"
 #include "SimpleAudioEngine.h"
 #include "cocos2d.h"
 #include "scenes/MainScene.h"
 #include "scenes/MenuScene.h"
 #include "state/GameState.h"
+#include "tests/support/DriverSession.h"
 
 USING_NS_CC;
 using CocosDenshion::SimpleAudioEngine;

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "DriverSession.h"
 #include "cocos2d.h"
 #include "scenes/StoryScene.h"
 #include "state/GameState.h"
+#include "tests/support/DriverSession.h"
 
 USING_NS_CC;
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "DriverSession.h"
 #include "ScreenTest.h"
 #include "cocos2d.h"
 #include "scenes/QuestionScene.h"
 #include "state/GameState.h"
+#include "tests/support/DriverSession.h"
 
 USING_NS_CC;
 

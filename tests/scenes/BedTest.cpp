@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "DriverSession.h"
 #include "ScreenTest.h"
 #include "cocos2d.h"
 #include "extensions/cocos-ext.h"
@@ -13,6 +12,7 @@
 #include "scenes/MainScene.h"
 #include "state/BagItem.h"
 #include "state/GameState.h"
+#include "tests/support/DriverSession.h"
 
 USING_NS_CC;
 using cocos2d::extension::ControlSlider;
