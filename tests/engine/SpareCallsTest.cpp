@@ -252,19 +252,22 @@ const SpareCall kCalls[] = {
          t.scene->addChild(LayerColor::create(Color4B(200, 0, 0, 255)));
          Sprite* sprite = solidSprite(20, 20, Color3B(0, 0, 200));
          sprite->setPosition(240, 320);
+         EXPECT_EQ(sprite->getBlendFunc(), BlendFunc::ALPHA_NON_PREMULTIPLIED);
          sprite->setBlendFunc(BlendFunc::ADDITIVE);
+         EXPECT_EQ(sprite->getBlendFunc(), BlendFunc::ADDITIVE);
          t.scene->addChild(sprite);
          SpareCalls::frames(1);
          // Added to the red under it rather than drawn over it.
          expectColorNear(t.pixelAt(240, 320), Color3B(200, 0, 200));
      }},
     // Actions and animations.
-    {"Action_getOriginalTarget",
+    {"Action_getTargets",
      [](SpareCalls& t) {
          Node* node = Node::create();
          t.scene->addChild(node);
          Action* action = node->runAction(MoveBy::create(1, Vec2(10, 0)));
          EXPECT_EQ(action->getOriginalTarget(), node);
+         EXPECT_EQ(action->getTarget(), node);
      }},
     {"FiniteTimeAction_setDuration",
      [](SpareCalls& t) {
@@ -310,12 +313,20 @@ const SpareCall kCalls[] = {
          EXPECT_EQ(label->getHorizontalAlignment(), TextHAlignment::RIGHT);
          EXPECT_EQ(label->getVerticalAlignment(), TextVAlignment::BOTTOM);
      }},
-    {"LabelTTF_getFontName",
+    {"LabelTTF_getFont",
      [](SpareCalls&) {
          LabelTTF* label = LabelTTF::create("x", "Arial", 20);
          EXPECT_EQ(label->getFontName(), "Arial");
          label->setFontName("黑体");
          EXPECT_EQ(label->getFontName(), "黑体");
+         EXPECT_EQ(label->getRenderLabel()->getSystemFontName(), "黑体");
+         EXPECT_FLOAT_EQ(label->getFontSize(), 20);
+         label->setFontSize(30);
+         EXPECT_FLOAT_EQ(label->getRenderLabel()->getSystemFontSize(), 30);
+         EXPECT_FLOAT_EQ(label->getFontSize(), 30);
+         label->setDimensions(Size(100, 50));
+         EXPECT_EQ(label->getDimensions(), Size(100, 50));
+         EXPECT_EQ(label->getContentSize(), Size(100, 50));
      }},
     {"Menu_createWithItem",
      [](SpareCalls& t) {
