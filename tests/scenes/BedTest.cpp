@@ -39,12 +39,6 @@ protected:
         }
     }
 
-    // A click on the middle of a node, wherever its parents put it.
-    static std::string clickOn(const Node* node) {
-        const Vec2 centre = node->getParent()->convertToWorldSpace(node->getPosition());
-        return "click " + std::to_string(centre.x) + " " + std::to_string(centre.y);
-    }
-
     Node* menuItem(int tag) const {
         for (Node* child : layer->getChildren()) {
             if (dynamic_cast<Menu*>(child) != nullptr && child->getChildByTag(tag) != nullptr) {
@@ -177,8 +171,7 @@ TEST_F(Bed, TheRoomsBedLeadsHere) {
     GameState::helpPending = false;
     session.show(MainScene::create());
     session.run("frames 1");
-    // The bed hot spot: (44, 26) + 280 x 190.
-    EXPECT_TRUE(traceHasInOrder(session.run("click 184 121\nframes 1"),
+    EXPECT_TRUE(traceHasInOrder(session.run(clickOn(MainScene::kBedTag) + "\nframes 1"),
                                 {anyTime("scene replace BedScene")}));
 }
 
