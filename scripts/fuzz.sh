@@ -35,7 +35,7 @@ for target in "${targets[@]}"; do
     seeds=$build/seeds/$target
     case $target in
         question_library)
-            seed "$seeds" "$root"/tests/game/fixtures/questions/*.que "$root/resources/QuestionLib.que"
+            seed "$seeds" "$root"/tests/state/fixtures/questions/*.que "$root/resources/QuestionLib.que"
             ;;
         sprite_sheet)
             seed "$seeds"

@@ -1,6 +1,7 @@
 // Base of the scene graph: transform, colour and opacity, children by z-order, lifecycle, timers,
 // actions and listeners of one node. Leaves out rotation skew, 3D (Vec3, vertex z, cameras),
-// names, user data, physics bodies, GL programs and the component container.
+// names, user data, physics bodies, GL programs, the component container and the deprecated
+// z-order aliases (setZOrder, getZOrder).
 #pragma once
 
 #include <functional>
@@ -105,8 +106,6 @@ public:
     unsigned int getOrderOfArrival() const { return _orderOfArrival; }
     virtual void setLocalZOrder(int z);
     int getLocalZOrder() const { return _localZOrder; }
-    void setZOrder(int z) { setLocalZOrder(z); }
-    int getZOrder() const { return _localZOrder; }
     void setTag(int tag) { _tag = tag; }
     int getTag() const { return _tag; }
 

@@ -232,12 +232,6 @@ void SimpleAudioEngine::resumeBackgroundMusic() {
     }
 }
 
-void SimpleAudioEngine::rewindBackgroundMusic() {
-    if (_impl->deviceOpen && Mix_PlayingMusic()) {
-        Mix_RewindMusic();
-    }
-}
-
 bool SimpleAudioEngine::isBackgroundMusicPlaying() {
     return _impl->deviceOpen && Mix_PlayingMusic() && !Mix_PausedMusic();
 }

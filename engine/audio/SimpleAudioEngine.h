@@ -1,6 +1,7 @@
 // Music and sound effects on SDL2_mixer, opened on first use. Volumes are real (0 to 1), effects
 // overlap on free channels, and every call works silently without an audio device. Pitch, pan
-// and gain are accepted and ignored; there is no per-effect pause or resume.
+// and gain are accepted and ignored; there is no per-effect pause or resume. Leaves out rewinding
+// the music (rewindBackgroundMusic).
 #pragma once
 
 #include <memory>
@@ -23,7 +24,6 @@ public:
     void stopBackgroundMusic(bool releaseData = false);
     void pauseBackgroundMusic();
     void resumeBackgroundMusic();
-    void rewindBackgroundMusic();
     // True while music plays (false when paused, stopped or finished, or without a device).
     bool isBackgroundMusicPlaying();
 

@@ -1,7 +1,5 @@
 #include "base/AutoreleasePool.h"
 
-#include <algorithm>
-
 #include "base/Ref.h"
 
 namespace cocos2d {
@@ -21,10 +19,6 @@ void AutoreleasePool::clear() {
     for (Ref* object : draining) {
         object->release();
     }
-}
-
-bool AutoreleasePool::contains(Ref* object) const {
-    return std::find(_objects.begin(), _objects.end(), object) != _objects.end();
 }
 
 }  // namespace cocos2d

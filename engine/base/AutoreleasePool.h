@@ -1,5 +1,6 @@
 // The pool of autoreleased objects, drained by the director after every frame.
-// Leaves out the pool stack of the original (PoolManager): one pool serves the whole process.
+// Leaves out the pool stack of the original (PoolManager: one pool serves the whole process)
+// and the membership query (contains).
 #pragma once
 
 #include <cstddef>
@@ -16,7 +17,6 @@ public:
     void addObject(Ref* object);
     // Releases every object added so far; objects autoreleased while draining wait for the next.
     void clear();
-    bool contains(Ref* object) const;
     size_t size() const { return _objects.size(); }
 
 private:

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -15,10 +16,11 @@
 #include "cocos2d.h"
 
 inline cocos2d::Color4B framePixelAt(cocos2d::GLView* view, int x, int y) {
-    // The process id keeps two runs of the suite on one machine from sharing the file.
-    const std::string path = ::testing::TempDir() +
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
-                             std::to_string(getpid()) + ".png";
+    // The process id keeps two runs of the suite on one machine from sharing the file; the
+    // name of a test of a table holds a slash, which a file name cannot.
+    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(test.begin(), test.end(), '/', '-');
+    const std::string path = ::testing::TempDir() + test + "-" + std::to_string(getpid()) + ".png";
     EXPECT_TRUE(view->saveFrame(path));
     using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
     SurfacePtr loaded(IMG_Load(path.c_str()), SDL_FreeSurface);

@@ -2,25 +2,20 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "DriverSession.h"
 #include "ScreenTest.h"
 #include "cocos2d.h"
 #include "scenes/MainScene.h"
 #include "scenes/mybagScene.h"
 #include "state/GameState.h"
 #include "state/NumberFormat.h"
+#include "tests/support/DriverSession.h"
 
 USING_NS_CC;
 
 namespace {
 
-const char* const kOpenBag = "click 456 36";
-// Both back items sit centred on the bottom edge, the view's over the grid's.
-const char* const kClickBack = "click 240 12";
-// Slot centres: x = 131, 240, 349 by column, y = 429, 320, 211 by row.
-const char* const kClickSlot0 = "click 131 429";
-const char* const kClickSlot1 = "click 240 429";
 const char* const kItemView = "re:    LayerColor tag=600 .* opacity=255 .*color=\\(0,0,0\\)";
 
 void addToBag(int32_t id, const char* picture) {
@@ -49,7 +44,7 @@ protected:
         MainScene* room = MainScene::create();
         session.show(room);
         session.run("frames 2");
-        const std::string trace = session.run(std::string(kOpenBag) + "\nframes 1");
+        const std::string trace = session.run(clickOn(MainScene::kInventoryItemTag) + "\nframes 1");
         EXPECT_TRUE(traceHasInOrder(trace, {anyTime("scene push mybagScene")})) << trace;
         return room;
     }
@@ -82,8 +77,12 @@ TEST_F(Inventory, ShowsTheNineSlotsUnderTheVeilAndEmptyOnesDoNothing) {
     expected.push_back(R"(re:    Label tag=800 z=1000 .*)");
     EXPECT_TRUE(traceHasInOrder(dump, expected)) << dump;
 
+    // The first, the middle and the last slot.
+    const std::vector<Node*>& slots = shownNode(mybagScene::kItemGridTag)->getChildren();
+    ASSERT_EQ(slots.size(), 9u);
     const std::string clicks =
-        session.run("click 131 429\nclick 240 320\nclick 349 211\nclick 349 211 right\ndump");
+        session.run(clickOn(slots[0]) + "\n" + clickOn(slots[4]) + "\n" + clickOn(slots[8]) + "\n" +
+                    clickOn(slots[8], "right") + "\ndump");
     EXPECT_EQ(countTraceLines(clicks, kItemView), 0);
     EXPECT_EQ(countTraceLines(clicks, "re:.* (scene|audio) .*"), 0);
 }
@@ -120,7 +119,7 @@ TEST_F(Inventory, NoteAndKeyViews) {
     addNote();
     addKey();
     openBag();
-    const std::string note = session.run(std::string(kClickSlot0) + "\ndump");
+    const std::string note = session.run(clickOn(kNoteItemId) + "\ndump");
     EXPECT_TRUE(traceHasInOrder(
         note,
         {kItemView, R"(re:      Sprite .* pos=\(240,320\) .*frame="Item-TextBg.png")",
@@ -129,8 +128,8 @@ TEST_F(Inventory, NoteAndKeyViews) {
          R"(re:    Label tag=800 z=1000 .*)"}))
         << note;
 
-    session.run(kClickBack);
-    const std::string key = session.run(std::string(kClickSlot1) + "\ndump");
+    session.run(clickOn(mybagScene::kItemViewBackTag));
+    const std::string key = session.run(clickOn(kKeyItemId) + "\ndump");
     EXPECT_TRUE(traceHasInOrder(
         key,
         {kItemView, R"(re:      Sprite .* pos=\(240,320\) .*frame="Item-ItemBg.png")",
@@ -146,11 +145,12 @@ TEST_F(Inventory, ViewsStackAndEachBackClosesOneBeforeTheBagCloses) {
     openBag();
     // The view does not cover the slot from the mouse: any button opens one more.
     const std::string stacked =
-        session.run(std::string(kClickSlot0) + "\n" + kClickSlot0 + " right\ndump");
+        session.run(clickOn(kKeyItemId) + "\n" + clickOn(kKeyItemId, "right") + "\ndump");
     EXPECT_EQ(countTraceLines(stacked, kItemView), 2);
 
-    EXPECT_EQ(countTraceLines(session.run(std::string(kClickBack) + "\ndump"), kItemView), 1);
-    const std::string closed = session.run(std::string(kClickBack) + "\nframes 1\ndump");
+    const std::string viewBack = clickOn(mybagScene::kItemViewBackTag);
+    EXPECT_EQ(countTraceLines(session.run(viewBack + "\ndump"), kItemView), 1);
+    const std::string closed = session.run(viewBack + "\nframes 1\ndump");
     EXPECT_EQ(countTraceLines(closed, kItemView), 0);
     EXPECT_EQ(countTraceLines(closed, "re:.* scene .*"), 0);
 }
@@ -171,7 +171,9 @@ TEST_F(Inventory, SlotEdgesCount) {
     for (const auto& c : kCases) {
         const std::string trace = session.run(std::string(c.click) + "\ndump");
         EXPECT_EQ(countTraceLines(trace, kItemView), c.views) << c.click;
-        session.run(kClickBack);
+        if (c.views > 0) {
+            session.run(clickOn(mybagScene::kItemViewBackTag));
+        }
     }
 }
 
@@ -180,8 +182,8 @@ TEST_F(Inventory, PoppingReturnsToTheSameRoomHelpPanelAndAll) {
     MainScene* room = MainScene::create();
     session.show(room);
     session.run("wait 0.5");
-    const std::string trace =
-        session.run(std::string(kOpenBag) + "\nwait 0.5\n" + kClickBack + "\nwait 0.5\ndump");
+    std::string trace = session.run(clickOn(MainScene::kInventoryItemTag) + "\nwait 0.5");
+    trace += session.run(clickOn(mybagScene::kBagBackItemTag) + "\nwait 0.5\ndump");
     EXPECT_TRUE(
         traceHasInOrder(trace, {anyTime("scene push mybagScene"), anyTime("scene pop MainScene"),
                                 "stack: MainScene", "re:    LayerColor tag=1001 .*"}))
@@ -195,13 +197,15 @@ TEST_F(Inventory, DoubleClicksWithinOneFrameOpenAndCloseItOnce) {
     MainScene* room = MainScene::create();
     session.show(room);
     session.run("frames 2");
-    const std::string opened =
-        session.run("down 456 36\nup 456 36\ndown 456 36\nup 456 36\nframes 2");
+    const std::string item = middleOf(MainScene::kInventoryItemTag);
+    const std::string opened = session.run("down " + item + "\nup " + item + "\ndown " + item +
+                                           "\nup " + item + "\nframes 2");
     EXPECT_EQ(countTraceLines(opened, anyTime("scene push mybagScene")), 1) << opened;
     EXPECT_EQ(Director::getInstance()->getSceneStack().size(), 2u);
 
-    const std::string closed =
-        session.run("down 240 12\nup 240 12\ndown 240 12\nup 240 12\nframes 2");
+    const std::string back = middleOf(mybagScene::kBagBackItemTag);
+    const std::string closed = session.run("down " + back + "\nup " + back + "\ndown " + back +
+                                           "\nup " + back + "\nframes 2");
     EXPECT_EQ(countTraceLines(closed, anyTime("director end")), 0) << closed;
     EXPECT_EQ(Director::getInstance()->getSceneStack().size(), 1u);
     EXPECT_EQ(Director::getInstance()->getRunningScene()->getChildren().front(), room);
@@ -218,7 +222,7 @@ TEST_F(Inventory, TheClockRunsInTheBagAndStandsStillInTheCoveredRoom) {
     auto* bag = Director::getInstance()->getRunningScene()->getChildren().front();
     EXPECT_EQ(countdownOf(bag), "倒计时 : " + formatNumber(GameState::timeLeft));
 
-    session.run(std::string(kClickBack) + "\nwait 0.3");
+    session.run(clickOn(mybagScene::kBagBackItemTag) + "\nwait 0.3");
     EXPECT_NE(countdownOf(room), roomShows);
 }
 

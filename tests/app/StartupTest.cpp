@@ -7,8 +7,9 @@
 
 #include <unistd.h>
 
-#include "DriverSession.h"
 #include "cocos2d.h"
+#include "scenes/HelloWorld.h"
+#include "tests/support/DriverSession.h"
 
 namespace {
 
@@ -71,7 +72,9 @@ TEST(Startup, MissingSoundsStaySilentAndAreLoggedOnceEach) {
                                     "fonts.conf", "blood.plist", "sound/blood.wav"});
     DriverSession session(resources.dir());
     ASSERT_TRUE(session.launch());
-    const std::string trace = session.run("frames 2\nclick 240 128\nclick 240 128\nstate");
+    std::string trace = session.run("frames 2");
+    const std::string clickStart = clickOn(HelloWorld::kStartItemTag);
+    trace += session.run(clickStart + "\n" + clickStart + "\nstate");
 
     // Preloaded, then played: still one line for the missing title music.
     EXPECT_EQ(countTraceLines(trace, "re:.* log audio: cannot load sound/startBG\\.wav.*"), 1)
@@ -87,7 +90,8 @@ TEST(Startup, MissingSoundsStaySilentAndAreLoggedOnceEach) {
 TEST(Startup, MinimisingStopsTheFramesButNotTheMusic) {
     DriverSession session;
     ASSERT_TRUE(session.launch());
-    session.run("frames 2\nclick 240 128");
+    session.run("frames 2");
+    session.run(clickOn(HelloWorld::kStartItemTag));
     cocos2d::Director* director = cocos2d::Director::getInstance();
 
     director->getOpenGLView()->handleVisibility(true);

@@ -1,4 +1,4 @@
-#include "DriverSession.h"
+#include "tests/support/DriverSession.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -19,6 +19,27 @@ bool matches(const std::string& line, const std::string& pattern) {
         return std::regex_match(line, std::regex(pattern.substr(3)));
     }
     return line == pattern;
+}
+
+bool shownWithItsParents(const Node* node) {
+    for (; node != nullptr; node = node->getParent()) {
+        if (!node->isVisible()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Node* firstShown(Node* node, int tag) {
+    if (node->getTag() == tag && shownWithItsParents(node)) {
+        return node;
+    }
+    for (Node* child : node->getChildren()) {
+        if (Node* found = firstShown(child, tag)) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 std::vector<std::string> lines(const std::string& text) {
@@ -109,6 +130,38 @@ double timeOfTraceLine(const std::string& trace, const std::string& pattern) {
         }
     }
     return -1;
+}
+
+Node* shownNode(int tag) {
+    Scene* scene = Director::getInstance()->getRunningScene();
+    return scene != nullptr ? firstShown(scene, tag) : nullptr;
+}
+
+std::string middleOf(const Node* node) {
+    const Size size = node->getContentSize();
+    const Rect box = RectApplyAffineTransform(Rect(0, 0, size.width, size.height),
+                                              node->getNodeToWorldTransform());
+    std::ostringstream point;
+    point << box.getMidX() << " " << box.getMidY();
+    return point.str();
+}
+
+std::string middleOf(int tag) {
+    const Node* node = shownNode(tag);
+    if (node == nullptr) {
+        ADD_FAILURE() << "no node tagged " << tag << " is shown";
+        return "";
+    }
+    return middleOf(node);
+}
+
+std::string clickOn(const Node* node, const std::string& button) {
+    return "click " + middleOf(node) + (button.empty() ? "" : " " + button);
+}
+
+std::string clickOn(int tag, const std::string& button) {
+    const std::string point = middleOf(tag);
+    return point.empty() ? "" : "click " + point + (button.empty() ? "" : " " + button);
 }
 
 size_t shippedQuestionCount() {

@@ -9,7 +9,7 @@ import tempfile
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-SOAK = os.path.join(HERE, "..", "..", "tools", "soak", "soak.py")
+SOAK = os.path.join(HERE, "..", "..", "..", "tools", "soak", "soak.py")
 FAKE = os.path.join(HERE, "fake_driver.py")
 
 

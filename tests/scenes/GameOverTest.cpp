@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "DriverSession.h"
 #include "ScreenTest.h"
 #include "cocos2d.h"
 #include "scenes/GameOverScene.h"
 #include "state/GameState.h"
+#include "tests/support/DriverSession.h"
 
 USING_NS_CC;
 
@@ -15,9 +15,9 @@ namespace {
 
 const char* const kReplace = "scene replace GameOverScene";
 const char* const kDeathCry = "audio effect sound/dead2.wav loop=0";
-// The menu sits at the window's centre: restart there, quit 40 below.
-const char* const kClickRestart = "click 240 320";
-const char* const kClickQuit = "click 240 280";
+// Where the items come up: restart at the window's centre, quit 40 below.
+const char* const kClickWhereRestartComes = "click 240 320";
+const char* const kClickWhereQuitComes = "click 240 280";
 
 class GameOver : public ScreenTest {
 protected:
@@ -80,8 +80,8 @@ TEST_F(GameOver, MessageAndItemsAppearAtStep50WithTheVeilAt201) {
 }
 
 TEST_F(GameOver, ClicksDoNothingBeforeTheItemsAppear) {
-    const std::string trace =
-        session.run(std::string("wait 5\n") + kClickRestart + "\n" + kClickQuit + "\nwait 1");
+    const std::string trace = session.run(std::string("wait 5\n") + kClickWhereRestartComes + "\n" +
+                                          kClickWhereQuitComes + "\nwait 1");
     EXPECT_EQ(countTraceLines(trace, anyTime("director end")), 0);
     EXPECT_EQ(countTraceLines(trace, "re:.* audio music sound/startBG\\.wav.*"), 0);
 }
@@ -94,7 +94,7 @@ TEST_F(GameOver, RestartResetsTheGameAndPlaysTheTitleMusicOnce) {
     GameState::helpPending = false;
     GameState::bagItems[0]->itemId = 502;
 
-    const std::string trace = session.run(std::string(kClickRestart) + "\nstate");
+    const std::string trace = session.run(clickOn(GameOverScene::kRestartItemTag) + "\nstate");
     EXPECT_TRUE(traceHasInOrder(
         trace, {anyTime("audio music sound/startBG.wav loop=0"), anyTime(newGameStateLine(true))}));
     EXPECT_EQ(countTraceLines(trace, anyTime("director end")), 0);
@@ -102,7 +102,7 @@ TEST_F(GameOver, RestartResetsTheGameAndPlaysTheTitleMusicOnce) {
 
 TEST_F(GameOver, RestartOpensTheNarrationAtItsFirstPage) {
     runToTheEnd();
-    EXPECT_TRUE(traceHasInOrder(session.run(std::string(kClickRestart) + "\ndump"),
+    EXPECT_TRUE(traceHasInOrder(session.run(clickOn(GameOverScene::kRestartItemTag) + "\ndump"),
                                 {anyTime("scene replace StoryScene"), "stack: StoryScene",
                                  R"(re:    Sprite tag=1 .*frame="mishi1\.png")",
                                  "re:    Label tag=2 .*text=\"你醒来了.*"}));
@@ -110,7 +110,8 @@ TEST_F(GameOver, RestartOpensTheNarrationAtItsFirstPage) {
 
 TEST_F(GameOver, QuitEndsTheProgram) {
     runToTheEnd();
-    const std::string trace = session.run(std::string(kClickQuit) + "\nwait 1\necho after");
+    const std::string trace =
+        session.run(clickOn(GameOverScene::kQuitItemTag) + "\nwait 1\necho after");
     EXPECT_TRUE(traceHasInOrder(trace, {anyTime("director end")}));
     EXPECT_EQ(countTraceLines(trace, "re:.* scene .*"), 0);
     // The driver stops with the game: nothing after the end runs.

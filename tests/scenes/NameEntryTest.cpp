@@ -4,18 +4,23 @@
 #include <string>
 #include <vector>
 
-#include "DriverSession.h"
 #include "cocos2d.h"
 #include "scenes/StartScene.h"
 #include "state/GameState.h"
+#include "tests/support/DriverSession.h"
 
 USING_NS_CC;
 
 namespace {
 
-// The name field's centre and the start button's.
-const char* const kClickField = "click 240 430\n";
-const char* const kClickStart = "click 240 192\n";
+std::string clickField() {
+    return clickOn(StartScene::kNameEditBoxTag) + "\n";
+}
+
+std::string clickStart() {
+    return clickOn(StartScene::kStartItemTag) + "\n";
+}
+
 const char* const kBlood = "audio effect sound/blood.wav loop=0";
 const char* const kToStory = "scene replace StoryScene";
 
@@ -65,7 +70,7 @@ TEST_F(NameEntry, TypedTextShowsInTheField) {
     };
     for (const Typing& typing : cases) {
         enter();
-        const std::string trace = session.run(kClickField + std::string(typing.script) + "\ndump");
+        const std::string trace = session.run(clickField() + std::string(typing.script) + "\ndump");
         EXPECT_TRUE(traceHasInOrder(
             trace, {std::string(R"(re:    EditBox tag=2 .*text=")") + typing.shown + "\""}))
             << typing.script << "\n"
@@ -76,7 +81,7 @@ TEST_F(NameEntry, TypedTextShowsInTheField) {
 TEST_F(NameEntry, ALongNameStaysInsideThePlate) {
     enter();
     const std::string name = "一二三四五六七八九十甲乙丙丁戊己庚辛";
-    const std::string trace = session.run(kClickField + ("text " + name) + "\ndump");
+    const std::string trace = session.run(clickField() + ("text " + name) + "\ndump");
     EXPECT_TRUE(traceHasInOrder(trace, {"re:    EditBox tag=2 .*text=\"" + name + "\""}));
 
     // The field's red text label, where it lands on the screen and what it shows.
@@ -105,7 +110,7 @@ TEST_F(NameEntry, TheCaretKeysMendATypoInThePlace) {
     };
     for (const Typing& typing : cases) {
         enter();
-        const std::string trace = session.run(kClickField + std::string(typing.script) + "\ndump");
+        const std::string trace = session.run(clickField() + std::string(typing.script) + "\ndump");
         EXPECT_EQ(session.lastStatus(), 0) << typing.script;
         EXPECT_TRUE(traceHasInOrder(
             trace, {std::string(R"(re:    EditBox tag=2 .*text=")") + typing.shown + "\""}))
@@ -123,7 +128,7 @@ TEST_F(NameEntry, MalformedTypedBytesShowAsReplacementCharacters) {
     };
     for (const Typing& typing : cases) {
         enter();
-        const std::string trace = session.run(kClickField + std::string(typing.script) + "\ndump");
+        const std::string trace = session.run(clickField() + std::string(typing.script) + "\ndump");
         EXPECT_TRUE(traceHasInOrder(
             trace, {std::string(R"(re:    EditBox tag=2 .*text=")") + typing.shown + "\"",
                     std::string(R"(re:      Label .*text=")") + typing.shown + "\".*"}))
@@ -142,7 +147,7 @@ TEST_F(NameEntry, APastedPageKeepsItsFirstHundredCharacters) {
     for (int i = 0; i < 100; ++i) {
         kept += "长";
     }
-    const std::string trace = session.run(kClickField + ("text " + page) + "\nframes 2\ndump");
+    const std::string trace = session.run(clickField() + ("text " + page) + "\nframes 2\ndump");
     EXPECT_TRUE(traceHasInOrder(trace, {"re:    EditBox tag=2 .*text=\"" + kept + "\""}));
 }
 
@@ -150,8 +155,8 @@ TEST_F(NameEntry, APastedPageKeepsItsFirstHundredCharacters) {
 TEST_F(NameEntry, AnyNameOrNoneLeadsToTheNarrationOneSecondAfterTheFirstPress) {
     for (const char* typed : {"", "text 李雷\n", "text Ann\n"}) {
         enter();
-        const std::string trace = session.run(kClickField + std::string(typed) + kClickStart +
-                                              "wait 0.5\n" + kClickStart + "wait 1\nstate\ndump");
+        const std::string trace = session.run(clickField() + std::string(typed) + clickStart() +
+                                              "wait 0.5\n" + clickStart() + "wait 1\nstate\ndump");
         EXPECT_EQ(countTraceLines(trace, anyTime(kBlood)), 2) << typed;
         ASSERT_EQ(countTraceLines(trace, anyTime(kToStory)), 1) << typed << trace;
         EXPECT_NEAR(
@@ -167,7 +172,7 @@ TEST_F(NameEntry, AnyNameOrNoneLeadsToTheNarrationOneSecondAfterTheFirstPress) {
 
 TEST_F(NameEntry, EachPressAddsABurstAtTheButton) {
     enter();
-    const std::string trace = session.run(std::string(kClickStart) + kClickStart + "dump");
+    const std::string trace = session.run(clickStart() + clickStart() + "dump");
     EXPECT_EQ(
         countTraceLines(
             trace,

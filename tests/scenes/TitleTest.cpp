@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "DriverSession.h"
+#include "scenes/HelloWorld.h"
+#include "tests/support/DriverSession.h"
 
 namespace {
 
@@ -12,8 +13,9 @@ const char* const kBlood = "audio effect sound/blood.wav loop=0";
 TEST(Title, PressingStartTwiceGoesOnOnceTwoSecondsAfterTheFirstPress) {
     DriverSession session;
     ASSERT_TRUE(session.launch());
-    const std::string trace =
-        session.run("frames 2\nclick 240 128\nwait 0.5\nclick 240 128\nwait 5\n");
+    std::string trace = session.run("frames 2");
+    const std::string clickStart = clickOn(HelloWorld::kStartItemTag);
+    trace += session.run(clickStart + "\nwait 0.5\n" + clickStart + "\nwait 5\n");
 
     EXPECT_EQ(countTraceLines(trace, anyTime(kBlood)), 2);
     ASSERT_EQ(countTraceLines(trace, anyTime(kOnward)), 1) << trace;

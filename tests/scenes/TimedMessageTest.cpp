@@ -6,13 +6,13 @@
 #include <functional>
 #include <string>
 
-#include "DriverSession.h"
 #include "cocos2d.h"
 #include "scenes/BedScene.h"
 #include "scenes/LockScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/WindowScene.h"
 #include "state/GameState.h"
+#include "tests/support/DriverSession.h"
 
 USING_NS_CC;
 

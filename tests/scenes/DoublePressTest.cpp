@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "DriverSession.h"
 #include "cocos2d.h"
 #include "scenes/BedScene.h"
 #include "scenes/GameOverScene.h"
@@ -23,6 +22,7 @@
 #include "scenes/WindowScene.h"
 #include "state/BagItem.h"
 #include "state/GameState.h"
+#include "tests/support/DriverSession.h"
 
 USING_NS_CC;
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "DriverSession.h"
 #include "ScreenTest.h"
 #include "cocos2d.h"
 #include "scenes/BaseScene.h"
 #include "scenes/GameOverScene.h"
 #include "state/GameState.h"
+#include "tests/support/DriverSession.h"
 
 USING_NS_CC;
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "DriverSession.h"
 #include "cocos2d.h"
 #include "extensions/cocos-ext.h"
 #include "platform/Device.h"
+#include "tests/support/DriverSession.h"
 
 USING_NS_CC;
 using cocos2d::extension::ControlSlider;

@@ -4,25 +4,28 @@
 #include <string>
 #include <vector>
 
-#include "DriverSession.h"
 #include "ScreenTest.h"
 #include "SimpleAudioEngine.h"
 #include "cocos2d.h"
 #include "scenes/MainScene.h"
 #include "scenes/MenuScene.h"
 #include "state/GameState.h"
+#include "tests/support/DriverSession.h"
 
 USING_NS_CC;
 using CocosDenshion::SimpleAudioEngine;
 
 namespace {
 
-// The room's pause menu item sits in its bottom-right corner; the menu's items hang from the top
-// and its sliders, 300 wide, are centred on x 240.
-const char* const kOpenMenu = "click 470 8\nframes 1\n";
-const char* const kBack = "click 240 620\nframes 1\n";
-const char* const kRestart = "click 240 585\nframes 1\n";
-const char* const kQuit = "click 240 550\n";
+// The menu's sliders, 300 wide, are centred on x 240: a click at x 165 is a quarter along.
+
+std::string clickBack() {
+    return clickOn(MenuScene::kPauseBackItemTag) + "\nframes 1\n";
+}
+
+std::string clickRestart() {
+    return clickOn(MenuScene::kPauseRestartItemTag) + "\nframes 1\n";
+}
 
 class PauseMenu : public ScreenTest {
 protected:
@@ -41,8 +44,9 @@ protected:
                                     {anyTime("scene replace MainScene")}));
     }
     void openMenu(const char* settle = "") {
-        ASSERT_TRUE(traceHasInOrder(session.run(kOpenMenu + std::string(settle)),
-                                    {anyTime("scene push MenuScene")}));
+        ASSERT_TRUE(traceHasInOrder(
+            session.run(clickOn(MainScene::kPauseMenuItemTag) + "\nframes 1\n" + settle),
+            {anyTime("scene push MenuScene")}));
     }
     static float effectsVolume() { return SimpleAudioEngine::getInstance()->getEffectsVolume(); }
     static float musicVolume() {
@@ -54,7 +58,8 @@ TEST_F(PauseMenu, ShowsTwoFullSlidersAndThreeItemsAndChangesNoVolumeOnOpening) {
     enterRoom();
     SimpleAudioEngine::getInstance()->setEffectsVolume(0.5f);
     session.run("frames 1");
-    const std::string trace = session.run(std::string(kOpenMenu) + "dump\n" + kBack);
+    std::string trace = session.run(clickOn(MainScene::kPauseMenuItemTag) + "\nframes 1\ndump");
+    trace += session.run(clickBack());
     EXPECT_TRUE(traceHasInOrder(
         trace, {"stack: MainScene < MenuScene",
                 R"(re:    ControlSlider tag=20 z=0 pos=\(240,40\) .*value=1 min=0 max=1)",
@@ -120,7 +125,7 @@ TEST_F(PauseMenu, EachSliderSetsOnlyItsOwnVolumeAndTheSoundGetsQuieter) {
         // The mixer's own volumes, out of 128.
         EXPECT_EQ(Mix_Volume(-1, -1), effects ? 32 : 128) << slider.name;
         EXPECT_EQ(Mix_VolumeMusic(-1), effects ? 128 : 32) << slider.name;
-        session.run(kBack);
+        session.run(clickBack());
     }
 }
 
@@ -138,7 +143,7 @@ TEST_F(PauseMenu, DraggingTheThumbMakesTheVolumeFollowIt) {
 TEST_F(PauseMenu, ReopenedItShowsBothSlidersFullAndKeepsTheLoweredVolumes) {
     enterRoom();
     openMenu();
-    session.run(std::string("click 165 40\nclick 165 120\n") + kBack);
+    session.run("click 165 40\nclick 165 120\n" + clickBack());
     openMenu();
     const std::string trace = session.run("dump");
     EXPECT_TRUE(traceHasInOrder(trace, {"re:    ControlSlider tag=20 .*value=1 .*",
@@ -154,7 +159,7 @@ TEST_F(PauseMenu, TheCountdownStandsStillWhileItIsOpenAndGoesOnAfterBack) {
     const float opened = GameState::timeLeft;
     session.run("wait 3");
     EXPECT_EQ(GameState::timeLeft, opened);
-    EXPECT_TRUE(traceHasInOrder(session.run(kBack), {anyTime("scene pop MainScene")}));
+    EXPECT_TRUE(traceHasInOrder(session.run(clickBack()), {anyTime("scene pop MainScene")}));
     session.run("wait 1");
     EXPECT_NEAR(GameState::timeLeft, opened - 1, 0.15);
 }
@@ -167,7 +172,7 @@ TEST_F(PauseMenu, RestartStartsANewGameAtTheFirstPageOfTheNarration) {
     GameState::bagItems[0]->itemId = 501;  // the note
     GameState::bagItems[1]->itemId = 502;  // the key
     openMenu();
-    const std::string trace = session.run(std::string(kRestart) + "state\ndump");
+    const std::string trace = session.run(clickRestart() + "state\ndump");
     EXPECT_TRUE(traceHasInOrder(
         trace, {anyTime("scene replace StoryScene"), anyTime(newGameStateLine(true)),
                 "stack: StoryScene", R"(re:    Sprite tag=1 .*frame="mishi1\.png")",
@@ -180,7 +185,7 @@ TEST_F(PauseMenu, TenRestartsLeaveTheSceneStackOneDeep) {
     for (int restart = 0; restart < 10; ++restart) {
         enterRoom();
         openMenu();
-        session.run(kRestart);
+        session.run(clickRestart());
         stats = session.run("frames 1\nstats");
     }
     EXPECT_TRUE(traceHasInOrder(stats, {"re:.* stats .* scenes=1 .*"})) << stats;
@@ -194,12 +199,12 @@ TEST_F(PauseMenu, OverTheHelpPanelTheDirectorStaysPausedThroughBackAndRestart) {
     // The sliders still work while everything is paused.
     EXPECT_TRUE(traceHasInOrder(session.run("click 165 40\nwait 0.6"),
                                 {anyTime("audio effects-volume 0.25")}));
-    const std::string back = session.run(std::string(kBack) + "wait 0.6\ndump");
+    const std::string back = session.run(clickBack() + "wait 0.6\ndump");
     EXPECT_TRUE(traceHasInOrder(
         back, {anyTime("scene pop MainScene"), "paused: 1", "re:    LayerColor tag=1001 .*"}));
 
     openMenu("wait 0.6\n");
-    const std::string restart = session.run(std::string(kRestart) + "wait 1\ndump");
+    const std::string restart = session.run(clickRestart() + "wait 1\ndump");
     EXPECT_TRUE(traceHasInOrder(restart, {anyTime("scene replace StoryScene"), "paused: 1"}));
     EXPECT_EQ(countTraceLines(back + restart, "re:.* director resume"), 0);
 }
@@ -207,7 +212,8 @@ TEST_F(PauseMenu, OverTheHelpPanelTheDirectorStaysPausedThroughBackAndRestart) {
 TEST_F(PauseMenu, TwoPressesOnBackWithinOneFramePopOnlyTheMenu) {
     enterRoom();
     openMenu();
-    const std::string press = "down 240 620\nup 240 620\n";
+    const std::string item = middleOf(MenuScene::kPauseBackItemTag);
+    const std::string press = "down " + item + "\nup " + item + "\n";
     const std::string trace = session.run(press + press + "frames 2\necho after");
     EXPECT_EQ(countTraceLines(trace, anyTime("director end")), 0) << trace;
     EXPECT_TRUE(traceHasInOrder(trace, {anyTime("scene pop MainScene"), anyTime("echo after")}));
@@ -217,7 +223,8 @@ TEST_F(PauseMenu, TwoPressesOnBackWithinOneFramePopOnlyTheMenu) {
 TEST_F(PauseMenu, QuitEndsTheProgram) {
     enterRoom();
     openMenu();
-    const std::string trace = session.run(std::string(kQuit) + "wait 1\necho after");
+    const std::string trace =
+        session.run(clickOn(MenuScene::kPauseQuitItemTag) + "\nwait 1\necho after");
     EXPECT_TRUE(traceHasInOrder(trace, {anyTime("director end")}));
     EXPECT_EQ(countTraceLines(trace, anyTime("echo after")), 0);
     EXPECT_EQ(session.lastStatus(), 0);

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "DriverSession.h"
 #include "ScreenTest.h"
 #include "cocos2d.h"
 #include "extensions/cocos-ext.h"
@@ -13,6 +12,7 @@
 #include "scenes/MainScene.h"
 #include "state/BagItem.h"
 #include "state/GameState.h"
+#include "tests/support/DriverSession.h"
 
 USING_NS_CC;
 using cocos2d::extension::ControlSlider;
@@ -37,12 +37,6 @@ protected:
         if (!clockRuns) {
             layer->unschedule(schedule_selector(BaseScene::updateCountdown));
         }
-    }
-
-    // A click on the middle of a node, wherever its parents put it.
-    static std::string clickOn(const Node* node) {
-        const Vec2 centre = node->getParent()->convertToWorldSpace(node->getPosition());
-        return "click " + std::to_string(centre.x) + " " + std::to_string(centre.y);
     }
 
     Node* menuItem(int tag) const {
@@ -177,8 +171,7 @@ TEST_F(Bed, TheRoomsBedLeadsHere) {
     GameState::helpPending = false;
     session.show(MainScene::create());
     session.run("frames 1");
-    // The bed hot spot: (44, 26) + 280 x 190.
-    EXPECT_TRUE(traceHasInOrder(session.run("click 184 121\nframes 1"),
+    EXPECT_TRUE(traceHasInOrder(session.run(clickOn(MainScene::kBedTag) + "\nframes 1"),
                                 {anyTime("scene replace BedScene")}));
 }
 

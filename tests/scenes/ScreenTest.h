@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "DriverSession.h"
 #include "cocos2d.h"
+#include "tests/support/DriverSession.h"
 
 class ScreenTest : public ::testing::Test {
 protected:

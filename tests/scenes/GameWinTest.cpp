@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "DriverSession.h"
 #include "ScreenTest.h"
 #include "cocos2d.h"
 #include "scenes/GameWin.h"
 #include "state/GameState.h"
+#include "tests/support/DriverSession.h"
 
 USING_NS_CC;
 
@@ -17,7 +17,8 @@ namespace {
 const char* const kEnter = "scene replace GameWin";
 const char* const kEndingMusic = "audio music sound/GameWinBG.mp3 loop=1";
 const char* const kOutdoorLoop = "audio effect sound/GameWinEff.wav loop=1";
-const char* const kClickReplay = "click 240 320";
+// Where the replay item comes up.
+const char* const kClickWhereReplayComes = "click 240 320";
 
 // One closing text on screen: which narration entry, and how opaque.
 struct Shown {
@@ -165,7 +166,7 @@ TEST_F(Ending, ReplayItemAt25Point4AtSixtyPoints) {
     runUntil(25.3);
     EXPECT_EQ(replayMenu(), nullptr);
     // Nothing reacts before the item is there.
-    EXPECT_EQ(countTraceLines(session.run(kClickReplay), "re:.* (scene|audio) .*"), 0);
+    EXPECT_EQ(countTraceLines(session.run(kClickWhereReplayComes), "re:.* (scene|audio) .*"), 0);
 
     runUntil(25.5);
     ASSERT_NE(replayMenu(), nullptr);
@@ -188,7 +189,7 @@ TEST_F(Ending, ReplayStartsANewGameAtTheTitle) {
     GameState::helpPending = false;
     GameState::bagItems[0]->itemId = 502;
 
-    const std::string trace = session.run(std::string(kClickReplay) + "\nframes 2\nstate");
+    const std::string trace = session.run(clickOn(GameWin::kReplayItemTag) + "\nframes 2\nstate");
     EXPECT_TRUE(traceHasInOrder(
         trace, {anyTime("audio music sound/startBG.wav loop=1"), anyTime("audio stop-effects"),
                 anyTime("scene replace HelloWorld"), anyTime(newGameStateLine(true))}));

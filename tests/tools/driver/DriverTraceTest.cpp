@@ -1,4 +1,4 @@
-#include "DriverSession.h"
+#include "tests/support/DriverSession.h"
 
 // Outside programs read the trace line by line: a message must never start a line of its own.
 TEST(DriverTrace, LogMessagesStayOnOneLine) {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "DriverSession.h"
 #include "ScreenTest.h"
 #include "cocos2d.h"
 #include "scenes/QuestionScene.h"
 #include "state/GameState.h"
+#include "tests/support/DriverSession.h"
 
 USING_NS_CC;
 
@@ -15,11 +15,9 @@ namespace {
 const char* const kRing = "audio effect sound/ring.wav loop=0";
 const char* const kError = "audio effect sound/error.wav loop=0";
 const char* const kNextQuestion = "scene replace QuestionScene";
-const char* const kClickExit = "click 240 172";
-
-// Option i stands at y = 422 - 55 i in the middle of the window.
+// Each option's item is tagged with the option's index.
 std::string clickOption(int index) {
-    return "click 240 " + std::to_string(422 - 55 * index);
+    return clickOn(index);
 }
 
 // Texts in plain ASCII read the same in the stored and the shown encoding.
@@ -95,7 +93,8 @@ TEST_F(Quiz, AnswersChangeTheTimeAndBringTheNextQuestionWithFeedback) {
 
 TEST_F(Quiz, TwoPressesWithinOneFrameCountTheAnswerOnce) {
     ask(entry(1), 10);
-    const std::string press = "down 240 367\nup 240 367\n";
+    const std::string option = middleOf(1);
+    const std::string press = "down " + option + "\nup " + option + "\n";
     const std::string trace = session.run(press + press + "frames 1");
     EXPECT_EQ(countTraceLines(trace, "re:.* audio effect .*"), 1) << trace;
     EXPECT_NEAR(GameState::timeLeft, 22.5, 0.05);
@@ -115,7 +114,7 @@ TEST_F(Quiz, FeedbackStaysHalfASecondThenFadesRisingAndGoes) {
 
 TEST_F(Quiz, ExitLeavesTheTimeAloneEvenWhenTheAnswerIsFifteen) {
     ask(entry(QuestionScene::kExitTvTag), 10);
-    const std::string trace = session.run(std::string(kClickExit) + "\nframes 1");
+    const std::string trace = session.run(clickOn(QuestionScene::kExitTvTag) + "\nframes 1");
     EXPECT_TRUE(traceHasInOrder(trace, {anyTime("scene replace MainScene")})) << trace;
     EXPECT_EQ(countTraceLines(trace, "re:.* audio effect .*"), 0);
     // Only the ticks of the frames in between have passed.
@@ -155,8 +154,8 @@ TEST_F(Quiz, AnOptionWithoutTextIsLeftOutAndTheOthersKeepTheirIndex) {
                 R"(re:      MenuItemFont tag=2 .* pos=\(0,-55\) .*text="3".*)",
                 R"(re:      MenuItemFont tag=15 .*)"}))
         << trace;
-    // The second line holds the third option, the right one.
-    EXPECT_TRUE(traceHasInOrder(session.run(clickOption(1) + "\nframes 1"), {anyTime(kRing)}));
+    // The third option, on the second line, is still the right one.
+    EXPECT_TRUE(traceHasInOrder(session.run(clickOption(2) + "\nframes 1"), {anyTime(kRing)}));
 }
 
 TEST_F(Quiz, WithAnEmptyLibraryAnAnswerLogsAndChangesNothing) {

@@ -2,23 +2,17 @@
 
 #include <string>
 
-#include "DriverSession.h"
 #include "ScreenTest.h"
 #include "cocos2d.h"
 #include "scenes/LockScene.h"
 #include "state/GameState.h"
+#include "tests/support/DriverSession.h"
 
 USING_NS_CC;
 
 namespace {
 
 const char* const kNoKey = "发现墙里竟然有钥匙孔，\n但是你没有钥匙。";
-// The keyhole's box: (210, 276) to (270, 366).
-const char* const kClickKeyhole = "click 240 320";
-// The dialog's items sit 50 either side of the centre, 30 below it.
-const char* const kClickUseKey = "click 190 290";
-const char* const kClickKeepKey = "click 290 290";
-const char* const kClickBack = "click 240 50";
 
 class Keyhole : public ScreenTest {
 protected:
@@ -50,7 +44,8 @@ protected:
 
 TEST_F(Keyhole, WithoutTheKeyEachClickShowsAMessageGoneAfterPointEightSeconds) {
     enter(false);
-    session.run(std::string(kClickKeyhole) + "\n" + kClickKeyhole);
+    const std::string clickKeyhole = clickOn(LockScene::kKeyholeTag);
+    session.run(clickKeyhole + "\n" + clickKeyhole);
     EXPECT_EQ(countMessages(), 2);
     EXPECT_EQ(countTagged(LockScene::kKeyDialogTag), 0);
     EXPECT_TRUE(traceHasInOrder(
@@ -68,6 +63,7 @@ TEST_F(Keyhole, AnyButtonReleasedInsideTheBoxEdgesIncludedOpensIt) {
         const char* click;
         int messages;
     } kCases[] = {
+        // The keyhole's box: (210, 276) to (270, 366).
         {"click 210 276", 1},        {"click 270 366", 1}, {"click 240 320 right", 1},
         {"click 240 320 middle", 1}, {"click 209 320", 0}, {"click 271 320", 0},
         {"click 240 275", 0},        {"click 240 367", 0},
@@ -82,7 +78,7 @@ TEST_F(Keyhole, AnyButtonReleasedInsideTheBoxEdgesIncludedOpensIt) {
 
 TEST_F(Keyhole, WithTheKeyTheDialogAsksAndCancelClosesOneAtATime) {
     enter(true);
-    session.run(kClickKeyhole);
+    session.run(clickOn(LockScene::kKeyholeTag));
     EXPECT_EQ(countMessages(), 0);
     ASSERT_EQ(countTagged(LockScene::kKeyDialogTag), 1);
     EXPECT_TRUE(traceHasInOrder(
@@ -94,20 +90,20 @@ TEST_F(Keyhole, WithTheKeyTheDialogAsksAndCancelClosesOneAtATime) {
          R"(re: +MenuItemFont tag=17 .* pos=\(290,290\) .*)", R"(re: +Label .*text="取消".*)"}));
 
     // The dialog does not cover the keyhole: a second one stacks, and each needs its cancel.
-    session.run(kClickKeyhole);
+    session.run(clickOn(LockScene::kKeyholeTag));
     EXPECT_EQ(countTagged(LockScene::kKeyDialogTag), 2);
-    session.run(kClickKeepKey);
+    session.run(clickOn(LockScene::kKeepKeyItemTag));
     EXPECT_EQ(countTagged(LockScene::kKeyDialogTag), 1);
-    session.run(kClickKeepKey);
+    session.run(clickOn(LockScene::kKeepKeyItemTag));
     EXPECT_EQ(countTagged(LockScene::kKeyDialogTag), 0);
-    session.run(kClickKeyhole);
+    session.run(clickOn(LockScene::kKeyholeTag));
     EXPECT_EQ(countTagged(LockScene::kKeyDialogTag), 1);
 }
 
 TEST_F(Keyhole, UsingTheKeyOpensTheWayToTheEnding) {
     enter(true);
-    session.run(kClickKeyhole);
-    const std::string trace = session.run(std::string(kClickUseKey) + "\nframes 1");
+    session.run(clickOn(LockScene::kKeyholeTag));
+    const std::string trace = session.run(clickOn(LockScene::kUseKeyItemTag) + "\nframes 1");
     EXPECT_TRUE(traceHasInOrder(trace, {anyTime("scene replace GameWin")}));
     EXPECT_FALSE(GameState::keyHidden);
 }
@@ -127,7 +123,7 @@ void pressSlideIntoTheKeyholeAndRelease(DriverSession& session, Node* item) {
 
 TEST_F(Keyhole, ALeftReleaseOnAnItemInsideTheKeyholeBoxDoesBothUnlessTheItemLeaves) {
     enter(true);
-    session.run(kClickKeyhole);
+    session.run(clickOn(LockScene::kKeyholeTag));
     Node* menu = layer->getChildByTag(LockScene::kKeyDialogTag)->getChildren().back();
 
     pressSlideIntoTheKeyholeAndRelease(session, menu->getChildByTag(LockScene::kKeepKeyItemTag));
@@ -143,7 +139,7 @@ TEST_F(Keyhole, ALeftReleaseOnAnItemInsideTheKeyholeBoxDoesBothUnlessTheItemLeav
 
 TEST_F(Keyhole, BackReturnsToTheWindow) {
     enter(false);
-    const std::string trace = session.run(std::string(kClickBack) + "\nframes 1");
+    const std::string trace = session.run(clickOn(LockScene::kLockBackItemTag) + "\nframes 1");
     EXPECT_TRUE(traceHasInOrder(trace, {anyTime("scene replace WindowScene")}));
 }
 

@@ -54,6 +54,17 @@ std::string anyTime(const std::string& line);
 int countTraceLines(const std::string& trace, const std::string& pattern);
 // The simulated time at the start of the first line that matches; -1 if none does.
 double timeOfTraceLine(const std::string& trace, const std::string& pattern);
+// The running scene's first node with the tag that is shown (it and all its parents visible),
+// depth first in child order; null when there is none.
+cocos2d::Node* shownNode(int tag);
+// The middle of the node's outline on the view, as "X Y" for a driver command.
+std::string middleOf(const cocos2d::Node* node);
+// The same for the shown node with the tag; a test failure, and an empty text, without one.
+std::string middleOf(int tag);
+// The driver command that clicks the middle of the node, or of the shown node with the tag, with
+// the button when one is given ("right", "middle").
+std::string clickOn(const cocos2d::Node* node, const std::string& button = "");
+std::string clickOn(int tag, const std::string& button = "");
 // How many questions the shipped library holds, read from its file in the source tree.
 size_t shippedQuestionCount();
 // The state line of a game just begun (after "TIME "): full time, key and letter hidden, no

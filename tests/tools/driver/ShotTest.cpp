@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "DriverSession.h"
 #include "cocos2d.h"
 #include "platform/Image.h"
+#include "tests/support/DriverSession.h"
 
 USING_NS_CC;
 

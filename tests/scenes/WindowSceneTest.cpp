@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "DriverSession.h"
 #include "ScreenTest.h"
 #include "cocos2d.h"
 #include "scenes/MainScene.h"
 #include "scenes/WindowScene.h"
 #include "state/GameState.h"
+#include "tests/support/DriverSession.h"
 
 USING_NS_CC;
 
@@ -77,7 +77,9 @@ TEST_F(Wall, EachPanelAnswersWithItsMessageEdgesIncluded) {
 
 TEST_F(Wall, MessagesStackAndEachFadesOnItsOwnSchedule) {
     enter();
-    session.run("click 100 520\nwait 0.3\nclick 100 520\nclick 300 100");
+    const std::string clickBars = clickOn(WindowScene::kFirstBarsTag);
+    session.run(clickBars + "\nwait 0.3\n" + clickBars + "\n" +
+                clickOn(WindowScene::kBlockedDoorTag));
     EXPECT_EQ(messages(), (std::vector<std::string>{kBars, kBars, kDoor}));
     EXPECT_TRUE(traceHasInOrder(
         session.run("dump"),
@@ -109,15 +111,16 @@ TEST_F(Wall, TheRoomsWindowLeadsHereAndBackLeadsToANewRoom) {
     GameState::helpPending = false;
     session.show(MainScene::create());
     session.run("frames 1");
-    // The window hot spot: (219, 437) + 136 x 116.
-    EXPECT_TRUE(traceHasInOrder(session.run("click 287 495\nframes 1"),
+    EXPECT_TRUE(traceHasInOrder(session.run(clickOn(MainScene::kWindowTag) + "\nframes 1"),
                                 {anyTime("scene replace WindowScene")}));
 
-    EXPECT_TRUE(traceHasInOrder(session.run("click 240 50\nframes 1"),
-                                {anyTime("scene replace MainScene")}));
+    EXPECT_TRUE(
+        traceHasInOrder(session.run(clickOn(WindowScene::kWindowBackItemTag) + "\nframes 1"),
+                        {anyTime("scene replace MainScene")}));
     // A right release there is no menu click.
     enter();
-    EXPECT_EQ(countTraceLines(session.run("click 240 50 right\nframes 1"), "re:.* scene .*"), 0);
+    const std::string rightClick = clickOn(WindowScene::kWindowBackItemTag, "right");
+    EXPECT_EQ(countTraceLines(session.run(rightClick + "\nframes 1"), "re:.* scene .*"), 0);
 }
 
 }  // namespace

@@ -3,17 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "DriverSession.h"
 #include "cocos2d.h"
 #include "scenes/StoryScene.h"
 #include "state/GameState.h"
+#include "tests/support/DriverSession.h"
 
 USING_NS_CC;
 
 namespace {
 
-// The next button sits in the bottom-right corner.
-const char* const kPress = "click 416 30\n";
 const char* const kStopEffects = "audio stop-effects";
 
 class Story : public ::testing::Test {
@@ -34,13 +32,29 @@ protected:
         auto* text = dynamic_cast<Label*>(layer()->getChildByTag(StoryScene::kStoryTextTag));
         return text ? text->getString() : "<no text>";
     }
-    std::string press(int times = 1) {
+    // The next button: the one item of the page's menu.
+    Node* nextItem() const {
+        for (Node* child : layer()->getChildren()) {
+            if (dynamic_cast<Menu*>(child) != nullptr && !child->getChildren().empty()) {
+                return child->getChildren().front();
+            }
+        }
+        ADD_FAILURE() << "the page has no next button";
+        return nullptr;
+    }
+    std::string presses(int times) const {
         std::string script;
         for (int i = 0; i < times; ++i) {
-            script += kPress;
+            script += clickOn(nextItem()) + "\n";
         }
-        return session.run(script);
+        return script;
     }
+    // Two presses and releases before the next frame runs.
+    std::string doublePress() const {
+        const std::string next = middleOf(nextItem());
+        return "down " + next + "\nup " + next + "\ndown " + next + "\nup " + next + "\n";
+    }
+    std::string press(int times = 1) { return session.run(presses(times)); }
 
     DriverSession session;
 };
@@ -98,8 +112,7 @@ TEST_F(Story, EachPressShowsThePageTextAndPlaysItsSounds) {
 TEST_F(Story, TwelfthPressStopsTheVoiceAndEntersTheRoomOnce) {
     press(11);
     // Two quick presses: the second comes while the switch to the room is still pending.
-    const std::string trace =
-        session.run("down 416 30\nup 416 30\ndown 416 30\nup 416 30\nframes 2\ndump");
+    const std::string trace = session.run(doublePress() + "frames 2\ndump");
     EXPECT_TRUE(
         traceHasInOrder(trace, {anyTime(kStopEffects), anyTime("scene replace MainScene")}));
     EXPECT_EQ(countTraceLines(trace, anyTime(kStopEffects)), 1) << trace;
@@ -126,14 +139,16 @@ TEST_F(Story, OnlyTheLongestSpeechIsSetSmaller) {
 
 TEST_F(Story, LastPageKeepsItsTextUntilTheSwitch) {
     press(11);
-    session.run("down 416 30\nup 416 30");
+    const std::string next = middleOf(nextItem());
+    session.run("down " + next + "\nup " + next);
     EXPECT_EQ(shownText(), GameState::storyLines[11]);
 }
 
-// One moment of the pictures: what to run from the previous moment, then the picture's dump line
-// and that of its animated child.
+// One moment of the pictures: the presses and the wait from the previous moment, then the
+// picture's dump line and that of its animated child.
 struct PictureMoment {
-    const char* script;
+    int presses;
+    const char* wait;
     const char* picture;
     const char* child;
 };
@@ -144,27 +159,27 @@ TEST_F(Story, TelevisionLightsUpOnceThenTheMaskedManFlickersAndSpeaks) {
     const std::string man = R"(re:      Sprite tag=-1 z=0 pos=\(81,249\) anchor=\(0,0\) .*)";
     const std::vector<PictureMoment> moments = {
         // The screen flickers on over 0.8 s and keeps its last frame.
-        {"click 416 30\nclick 416 30\nwait 0.1", R"(actions=0 .*frame="mishi2\.png")",
-         R"(actions=1 .*frame="TV1\.png")"},
-        {"wait 0.4", R"(actions=0 .*frame="mishi2\.png")", R"(actions=1 .*frame="TV3\.png")"},
-        {"wait 2", R"(actions=0 .*frame="mishi2\.png")", R"(actions=0 .*frame="TV4\.png")"},
+        {2, "wait 0.1", R"(actions=0 .*frame="mishi2\.png")", R"(actions=1 .*frame="TV1\.png")"},
+        {0, "wait 0.4", R"(actions=0 .*frame="mishi2\.png")", R"(actions=1 .*frame="TV3\.png")"},
+        {0, "wait 2", R"(actions=0 .*frame="mishi2\.png")", R"(actions=0 .*frame="TV4\.png")"},
         // The close-up alternates every 0.1 s; the man blinks, waits 3 s, speaks, waits 1 s.
-        {"click 416 30\nwait 0.04", R"(actions=1 .*frame="mishi3_A\.png")",
+        {1, "wait 0.04", R"(actions=1 .*frame="mishi3_A\.png")",
          R"(actions=1 .*frame="men1_B\.png")"},
-        {"wait 0.1", R"(actions=1 .*frame="mishi3_B\.png")", R"(actions=1 .*frame="men1_A\.png")"},
-        {"wait 3.1", R"(actions=1 .*frame="mishi3_[AB]\.png")",
-         R"(actions=1 .*frame="men1_C\.png")"},
-        {"wait 0.1", R"(actions=1 .*frame="mishi3_[AB]\.png")",
+        {0, "wait 0.1", R"(actions=1 .*frame="mishi3_B\.png")",
          R"(actions=1 .*frame="men1_A\.png")"},
-        {"wait 1.1", R"(actions=1 .*frame="mishi3_[AB]\.png")",
+        {0, "wait 3.1", R"(actions=1 .*frame="mishi3_[AB]\.png")",
+         R"(actions=1 .*frame="men1_C\.png")"},
+        {0, "wait 0.1", R"(actions=1 .*frame="mishi3_[AB]\.png")",
+         R"(actions=1 .*frame="men1_A\.png")"},
+        {0, "wait 1.1", R"(actions=1 .*frame="mishi3_[AB]\.png")",
          R"(actions=1 .*frame="men1_B\.png")"},
         // Page 4 keeps the picture.
-        {"click 416 30\nwait 1", R"(actions=1 .*frame="mishi3_[AB]\.png")",
+        {1, "wait 1", R"(actions=1 .*frame="mishi3_[AB]\.png")",
          R"(actions=1 .*frame="men1_[ABC]\.png")"},
     };
     for (size_t i = 0; i < moments.size(); ++i) {
         const PictureMoment& moment = moments[i];
-        const std::string trace = session.run(std::string(moment.script) + "\ndump");
+        const std::string trace = session.run(presses(moment.presses) + moment.wait + "\ndump");
         const std::string& child = i < 3 ? screen : man;
         EXPECT_TRUE(traceHasInOrder(trace, {picture + moment.picture, child + moment.child}))
             << "moment " << i;
@@ -174,7 +189,7 @@ TEST_F(Story, TelevisionLightsUpOnceThenTheMaskedManFlickersAndSpeaks) {
 
 TEST_F(Story, WithTheDirectorPausedPagesTurnButNoAnimationRuns) {
     Director::getInstance()->pause();
-    const std::string trace = session.run("click 416 30\nclick 416 30\nclick 416 30\nwait 2\ndump");
+    const std::string trace = session.run(presses(3) + "wait 2\ndump");
     EXPECT_EQ(shownText(), GameState::storyLines[3]);
     EXPECT_TRUE(traceHasInOrder(
         trace, {anyTime("audio effect sound/yifu.ogg loop=0"),

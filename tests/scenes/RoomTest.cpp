@@ -3,19 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "DriverSession.h"
 #include "ScreenTest.h"
 #include "cocos2d.h"
 #include "scenes/MainScene.h"
 #include "state/GameState.h"
+#include "tests/support/DriverSession.h"
 
 USING_NS_CC;
 
 namespace {
 
-const char* const kClickContinue = "click 290 90";
-const char* const kClickHelp = "click 20 10";
-const char* const kClickKey = "click 358 73";
 const char* const kHelpPanel = "re: +LayerColor tag=1001 .*";
 const char* const kKeyMessage = "re: +Label .*text=\"你找到了一条钥匙，\\\\n在物品栏查看。\".*";
 
@@ -101,7 +98,8 @@ TEST_F(Room, FirstRoomOfAGameHoldsTheClockUntilContinue) {
          R"(re:    Label tag=800 z=1000 .*)"}))
         << shown;
 
-    const std::string resumed = session.run(std::string(kClickContinue) + "\nwait 1.05\ndump");
+    const std::string resumed =
+        session.run(clickOn(MainScene::kContinueItemTag) + "\nwait 1.05\ndump");
     EXPECT_TRUE(traceHasInOrder(
         resumed, {anyTime("audio music-resume"), anyTime("director resume"), "paused: 0"}));
     EXPECT_EQ(countTraceLines(resumed, kHelpPanel), 0);
@@ -110,27 +108,28 @@ TEST_F(Room, FirstRoomOfAGameHoldsTheClockUntilContinue) {
 
 TEST_F(Room, HelpItemAddsAPanelAndEachContinueTakesOneAway) {
     enter();
-    const std::string second = session.run(std::string(kClickHelp) + "\nwait 0.5\ndump");
+    const std::string second = session.run(clickOn(MainScene::kHelpItemTag) + "\nwait 0.5\ndump");
     EXPECT_EQ(countTraceLines(second, anyTime("audio effect sound/dong.wav loop=0")), 1);
     EXPECT_EQ(countTraceLines(second, kHelpPanel), 2);
 
-    const std::string first = session.run(std::string(kClickContinue) + "\nwait 0.5\ndump");
+    const std::string first =
+        session.run(clickOn(MainScene::kContinueItemTag) + "\nwait 0.5\ndump");
     EXPECT_EQ(countTraceLines(first, kHelpPanel), 1);
     EXPECT_TRUE(
         traceHasInOrder(first, {anyTime("audio music-resume"), anyTime("director resume")}));
 
-    const std::string last = session.run(std::string(kClickContinue) + "\nwait 0.5\ndump");
+    const std::string last = session.run(clickOn(MainScene::kContinueItemTag) + "\nwait 0.5\ndump");
     EXPECT_EQ(countTraceLines(last, kHelpPanel), 0);
 
     // Once the game runs, the help item pauses it again.
-    const std::string again = session.run(std::string(kClickHelp) + "\nwait 0.5\ndump");
+    const std::string again = session.run(clickOn(MainScene::kHelpItemTag) + "\nwait 0.5\ndump");
     EXPECT_TRUE(traceHasInOrder(
         again, {anyTime("audio music-pause"), anyTime("director pause"), "paused: 1", kHelpPanel}));
 }
 
 TEST_F(Room, LaterRoomsOpenNoPanel) {
     enter();
-    session.run(std::string(kClickContinue) + "\nwait 0.5");
+    session.run(clickOn(MainScene::kContinueItemTag) + "\nwait 0.5");
     std::string trace = enter();
     trace += session.run("dump");
     EXPECT_EQ(countTraceLines(trace, "re:.* (director pause|audio .*)"), 0) << trace;
@@ -139,12 +138,13 @@ TEST_F(Room, LaterRoomsOpenNoPanel) {
 
 TEST_F(Room, ThePanelLeavesTheRoomClickable) {
     enter();
-    session.run(std::string(kClickKey) + "\nwait 0.5");
+    session.run(clickOn(MainScene::kRoomKeyTag) + "\nwait 0.5");
     EXPECT_FALSE(GameState::keyHidden);
     EXPECT_EQ(GameState::bagItems[0]->itemId, 502);
 
     // Leaving through the television keeps the game paused in the quiz.
-    const std::string left = session.run("click 160 455\nwait 1\nstate\ndump");
+    const std::string left =
+        session.run(clickOn(MainScene::kTelevisionTag) + "\nwait 1\nstate\ndump");
     EXPECT_TRUE(traceHasInOrder(left, {anyTime("scene replace QuestionScene"),
                                        "re:[0-9.]+ state timeLeft=60 .*", "paused: 1"}))
         << left;
@@ -152,7 +152,8 @@ TEST_F(Room, ThePanelLeavesTheRoomClickable) {
 
 TEST_F(Room, KeyGoesIntoTheBagAndTheMessageLivesThreeAndAHalfSeconds) {
     enterAfterHelp();
-    const std::string picked = session.run(std::string(kClickKey) + "\nstate\ndump");
+    const std::string clickKey = clickOn(MainScene::kRoomKeyTag);
+    const std::string picked = session.run(clickKey + "\nstate\ndump");
     EXPECT_TRUE(traceHasInOrder(
         picked,
         {bagLine("502,0,0,0,0,0,0,0,0"), R"(re:        MenuItemImage tag=6 .* visible=0 .*)",
@@ -164,8 +165,8 @@ TEST_F(Room, KeyGoesIntoTheBagAndTheMessageLivesThreeAndAHalfSeconds) {
     EXPECT_TRUE(GameState::bagItems[0]->description.empty());
 
     // A second click where the key was takes nothing.
-    EXPECT_TRUE(traceHasInOrder(session.run(std::string(kClickKey) + "\nstate"),
-                                {bagLine("502,0,0,0,0,0,0,0,0")}));
+    EXPECT_TRUE(
+        traceHasInOrder(session.run(clickKey + "\nstate"), {bagLine("502,0,0,0,0,0,0,0,0")}));
 
     EXPECT_EQ(countTraceLines(session.run("wait 3.3\ndump"), kKeyMessage), 1);
     EXPECT_EQ(countTraceLines(session.run("wait 0.2\ndump"), kKeyMessage), 0);
@@ -181,20 +182,20 @@ TEST_F(Room, KeyFoundAfterTheNoteTakesTheSecondSlot) {
     note->itemId = kNoteItemId;
     BagItem::addToBag(std::move(note));
     enterAfterHelp();
-    EXPECT_TRUE(traceHasInOrder(session.run(std::string(kClickKey) + "\nstate"),
+    EXPECT_TRUE(traceHasInOrder(session.run(clickOn(MainScene::kRoomKeyTag) + "\nstate"),
                                 {bagLine("501,502,0,0,0,0,0,0,0")}));
 }
 
 TEST_F(Room, TelevisionAsksAQuestionUnlessTheLibraryIsEmpty) {
     enterAfterHelp();
-    const std::string asked = session.run("click 160 455\nframes 1\ndump");
+    const std::string asked = session.run(clickOn(MainScene::kTelevisionTag) + "\nframes 1\ndump");
     EXPECT_TRUE(traceHasInOrder(asked, {anyTime("scene replace QuestionScene"),
                                         R"(re:    Sprite .*frame="Question-[1-4].png")"}))
         << asked;
 
     enterAfterHelp();
     GameState::questions.clear();
-    const std::string dark = session.run("click 160 455\nframes 2");
+    const std::string dark = session.run(clickOn(MainScene::kTelevisionTag) + "\nframes 2");
     EXPECT_TRUE(traceHasInOrder(dark, {anyTime("log MainScene: the question library is empty; "
                                                "the television stays dark")}));
     EXPECT_EQ(countTraceLines(dark, "re:.* (scene|audio) .*"), 0) << dark;
