@@ -100,3 +100,20 @@ cmake_library() {
     fi
     touch "$stamp"
 }
+
+# The SDL2 libraries' own CMake builds write pkg-config files for shared builds only.
+# pc_file NAME PACKAGE REQUIRES: the file for the static library libNAME.a.
+pc_file() {
+    local name=$1 package=$2 requires=$3 version
+    version=$(basename "$(fetch "$package")")
+    version=${version##*-}
+    cat >"$prefix/lib/pkgconfig/$name.pc" <<EOF
+prefix=$prefix
+Name: $name
+Description: $name, static, for $platform
+Version: ${version%%+*}
+Requires: $requires
+Libs: -L\${prefix}/lib -l$name
+Cflags: -I\${prefix}/include/SDL2
+EOF
+}

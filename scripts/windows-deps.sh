@@ -71,22 +71,6 @@ cmake_library libsdl2-ttf -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF
 # the driver is a console program.
 sed -i 's/ -mwindows//g' "$prefix/lib/pkgconfig/sdl2.pc"
 
-# The SDL2 libraries' own CMake builds write pkg-config files for shared builds only.
-# pc_file NAME PACKAGE REQUIRES: the file for the static library libNAME.a.
-pc_file() {
-    local name=$1 package=$2 requires=$3 version
-    version=$(basename "$(fetch "$package")")
-    version=${version##*-}
-    cat >"$prefix/lib/pkgconfig/$name.pc" <<EOF
-prefix=$prefix
-Name: $name
-Description: $name, static, for Windows
-Version: ${version%%+*}
-Requires: $requires
-Libs: -L\${prefix}/lib -l$name
-Cflags: -I\${prefix}/include/SDL2
-EOF
-}
 pc_file SDL2_image libsdl2-image sdl2
 pc_file SDL2_mixer libsdl2-mixer sdl2
 pc_file SDL2_ttf libsdl2-ttf "sdl2 freetype2"

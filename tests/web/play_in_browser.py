@@ -25,6 +25,7 @@ import cdp  # noqa: E402
 import png  # noqa: E402
 
 VIEW_WIDTH, VIEW_HEIGHT = 480, 640
+HELP_PANEL = " tag=1001 "  # the first room's help panel, in the dump
 LOAD_SECONDS = 90
 
 
@@ -128,8 +129,9 @@ class Game:
         return dict(field.split("=", 1) for field in line.split())
 
     def screen(self):
-        first = self.dump().split("\n", 1)[0]
-        return first.rsplit(" ", 1)[-1]
+        """The class of the running scene's layer (the stack changes a frame before it runs)."""
+        match = re.search(r"^  (\w+) ", self.dump(), re.M)
+        return match.group(1) if match else ""
 
     def wait_screen(self, name, timeout=10.0):
         wait_for(f"the screen {name}", lambda: self.screen() == name, timeout)
@@ -141,7 +143,7 @@ class Game:
     def status_text(self):
         return self.page.evaluate(
             "document.getElementById('status').hidden ? '' : "
-            "document.getElementById('status').innerText")
+            "(document.getElementById('status') || {}).innerText")
 
 
 def open_game(browser, site, css_width, css_height, scale, touch):
@@ -207,10 +209,10 @@ def play_with_mouse(browser, site, resources, driver, shots):
     title_to_room(game, "小明")
     check(game.audio_state() == "running", "sound did not start on the first press")
     print("ok: sound started on the first press")
-    check(game.state()["helpPending"] == "1", "the first room shows no help panel")
+    check(HELP_PANEL in game.dump(), "the first room shows no help panel")
     game.page.screenshot(os.path.join(shots, "room-help-browser.png"))
     game.press(290, 92)
-    wait_for("the help panel to close", lambda: game.state()["helpPending"] == "0", 5)
+    wait_for("the help panel to close", lambda: HELP_PANEL not in game.dump(), 5)
     print("ok: title, name typed in Chinese, twelve narration pages, the room and its help")
 
     answers = question_answers(resources)
@@ -241,7 +243,7 @@ def play_by_touch(browser, site, shots):
     game, load = open_game(browser, site, 390, 844, 3, touch=True)
     title_to_room(game, "小红")
     game.press(290, 92)
-    wait_for("the help panel to close", lambda: game.state()["helpPending"] == "0", 5)
+    wait_for("the help panel to close", lambda: HELP_PANEL not in game.dump(), 5)
     # The winning way: the key, the bed, the note under the pillow, back, the window, the
     # wall, the keyhole and its key dialog.
     for x, y, settle in [(358, 73, 0.3), (184, 121, 0.5), (440, 370, 0.3), (400, 340, 0.3),
@@ -259,7 +261,7 @@ def missing_data(browser, site):
         page = browser.new_page()
         page.navigate(site.url)
         wait_for("a message about the missing file", lambda: "加载失败" in (page.evaluate(
-            "document.getElementById('status').innerText") or ""), 30)
+            "(document.getElementById('status') || {}).innerText") or ""), 30)
     finally:
         site.hidden = set()
     print("ok: a missing data file gives a message, not a blank page")
@@ -271,7 +273,7 @@ def no_webassembly(browser, site):
               {"source": "delete window.WebAssembly;"})
     page.navigate(site.url)
     wait_for("the message about WebAssembly", lambda: "WebAssembly" in (page.evaluate(
-        "document.getElementById('status').innerText") or ""), 10)
+        "(document.getElementById('status') || {}).innerText") or ""), 10)
     print("ok: a browser without WebAssembly gets a message")
 
 
