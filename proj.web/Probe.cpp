@@ -18,6 +18,11 @@ EMSCRIPTEN_KEEPALIVE const char* gasroom_probe_dump() {
     return text.c_str();
 }
 
+// Frames the director has run since the start: their rate is the game's frame rate.
+EMSCRIPTEN_KEEPALIVE unsigned gasroom_probe_frames() {
+    return cocos2d::Director::getInstance()->getTotalFrames();
+}
+
 EMSCRIPTEN_KEEPALIVE const char* gasroom_probe_state() {
     static std::string text;
     text = driver::gameStateLine();
