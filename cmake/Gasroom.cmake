@@ -42,3 +42,38 @@ function(gasroom_set_timeout seconds)
     math(EXPR scaled "${seconds} * ${GASROOM_TIMEOUT_SCALE}")
     set_tests_properties(${ARGN} PROPERTIES TIMEOUT ${scaled})
 endfunction()
+
+# gasroom_gbk_copies(SOURCES_VAR ROOT_VAR FOLDER...): replaces the sources in SOURCES_VAR by copies
+# in the build tree whose string literals spell their Chinese characters as GBK bytes, makes the
+# same copies of every header in the FOLDERs, and sets ROOT_VAR to the copies' root, which must
+# come first on the include path.
+function(gasroom_gbk_copies sources_var root_var)
+    find_package(Python3 REQUIRED COMPONENTS Interpreter)
+    set(root ${PROJECT_BINARY_DIR}/gbk)
+    set(script ${PROJECT_SOURCE_DIR}/cmake/web/gbk_literals.py)
+    set(copies)
+    foreach(folder ${ARGN})
+        file(GLOB_RECURSE files CONFIGURE_DEPENDS
+            ${PROJECT_SOURCE_DIR}/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/${folder}/*.h)
+        foreach(file ${files})
+            file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${file})
+            set(copy ${root}/${relative})
+            get_filename_component(copy_dir ${copy} DIRECTORY)
+            add_custom_command(OUTPUT ${copy}
+                COMMAND ${CMAKE_COMMAND} -E make_directory ${copy_dir}
+                COMMAND Python3::Interpreter ${script} ${file} ${copy}
+                DEPENDS ${file} ${script}
+                COMMENT "GBK literals: ${relative}" VERBATIM)
+            list(APPEND copies ${copy})
+        endforeach()
+    endforeach()
+    set(result)
+    foreach(source ${${sources_var}})
+        file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
+        list(APPEND result ${root}/${relative})
+    endforeach()
+    # Every copy is made before any is compiled: a source may include any header.
+    add_custom_target(gbk_copies DEPENDS ${copies})
+    set(${sources_var} ${result} PARENT_SCOPE)
+    set(${root_var} ${root} PARENT_SCOPE)
+endfunction()

@@ -19,4 +19,5 @@ esac
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh" "${configure[@]}"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-ctest --test-dir "${BUILD_DIR:-$root/build}" --output-on-failure -j"$(nproc)"
+# The browser version's tests need its site, which scripts/test-web.sh builds and tests.
+ctest --test-dir "${BUILD_DIR:-$root/build}" --output-on-failure -j"$(nproc)" -LE web

@@ -17,99 +17,13 @@ export GASROOM_WINDOWS_PREFIX=$prefix
 
 mkdir -p "$prefix" "$sources"
 
-# apt-get source needs deb-src entries; add them for the archives the machine already installs
-# from (same addresses, suites and keys), unless some are there.
-ensure_source_entries() {
-    if grep -rqsE '^(deb-src |Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-        return
-    fi
-    local codename list=/etc/apt/sources.list.d/gasroom-deb-src
-    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-    {
-        for file in /etc/apt/sources.list.d/*.sources; do
-            [ -e "$file" ] || continue
-            awk -v codename="$codename" '
-                function flush() {
-                    if (stanza != "" && types ~ /(^| )deb( |$)/ && enabled !~ /no/ &&
-                        suites ~ ("(^| )" codename "([ -]|$)")) {
-                        print stanza
-                    }
-                    stanza = types = suites = enabled = ""
-                }
-                /^[[:space:]]*$/ { flush(); next }
-                /^#/ { next }
-                /^Types:/ { types = $0; sub(/^Types:[[:space:]]*/, "", types)
-                            stanza = stanza "Types: deb-src\n"; next }
-                /^Suites:/ { suites = $0 }
-                /^Enabled:/ { enabled = $0 }
-                { stanza = stanza $0 "\n" }
-                END { flush() }
-            ' "$file"
-        done
-    } >"$list.sources"
-    {
-        cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
-            awk -v codename="$codename" '$1 == "deb" && $0 ~ (" " codename "([ -]|$)") {
-                $1 = "deb-src"; print }' || true
-    } >"$list.list"
-    [ -s "$list.list" ] || rm -f "$list.list"
-    echo "added deb-src entries: $list.*"
-    apt-get update -qq
-}
+platform=Windows
+build_name=build-windows
+cross_cmake_args=()
+# shellcheck source=scripts/cross-libraries.sh
+. "$root/scripts/cross-libraries.sh"
 
-# Unpacks the source package into its own folder under $sources and prints the tree's path. The
-# newest version first; an archive mirror may list a version whose files it lacks, so older listed
-# versions are tried next.
-fetch() {
-    local package=$1 into=$sources/$1 version dir
-    dir=$(find "$into" -mindepth 1 -maxdepth 1 -type d 2>/dev/null | head -n 1)
-    if [ -z "$dir" ]; then
-        for version in $(apt-cache showsrc "$package" | awk '/^Version:/ { print $2 }' | sort -Vru); do
-            rm -rf "$into" && mkdir -p "$into"
-            if (cd "$into" && apt-get source -qq --only-source "$package=$version") \
-                >"$sources/$package.log" 2>&1; then
-                break
-            fi
-        done
-        dir=$(find "$into" -mindepth 1 -maxdepth 1 -type d 2>/dev/null | head -n 1)
-    fi
-    if [ -z "$dir" ]; then
-        echo "cannot fetch the source package $package: see $sources/$package.log" >&2
-        return 1
-    fi
-    echo "$dir"
-}
-
-failed() {
-    tail -n 30 "$1/build-windows.log" >&2
-    echo "building $(basename "$1") for Windows failed: see $1/build-windows.log" >&2
-    exit 1
-}
-
-# cmake_library PACKAGE [CMAKE OPTIONS...]: configure, build and install one library.
-cmake_library() {
-    local package=$1 dir stamp
-    shift
-    dir=$(fetch "$package")
-    stamp=$prefix/.built-$(basename "$dir")
-    [ -e "$stamp" ] && return
-    echo "building $(basename "$dir") for Windows"
-    rm -rf "$dir/build-windows"
-    if ! {
-        nice -n 19 cmake -S "$dir" -B "$dir/build-windows" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-            -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF \
-            "$@" &&
-            nice -n 19 cmake --build "$dir/build-windows" -j"$jobs" &&
-            cmake --install "$dir/build-windows"
-    } >"$dir/build-windows.log" 2>&1; then
-        failed "$dir"
-    fi
-    touch "$stamp"
-}
-
-if ! apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Version:'; then
-    ensure_source_entries
-fi
+ensure_sources_known
 
 # zlib's CMake build wants resource files that Debian's source leaves out; its own configure
 # script builds the static library alone.
@@ -157,22 +71,6 @@ cmake_library libsdl2-ttf -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF
 # the driver is a console program.
 sed -i 's/ -mwindows//g' "$prefix/lib/pkgconfig/sdl2.pc"
 
-# The SDL2 libraries' own CMake builds write pkg-config files for shared builds only.
-# pc_file NAME PACKAGE REQUIRES: the file for the static library libNAME.a.
-pc_file() {
-    local name=$1 package=$2 requires=$3 version
-    version=$(basename "$(fetch "$package")")
-    version=${version##*-}
-    cat >"$prefix/lib/pkgconfig/$name.pc" <<EOF
-prefix=$prefix
-Name: $name
-Description: $name, static, for Windows
-Version: ${version%%+*}
-Requires: $requires
-Libs: -L\${prefix}/lib -l$name
-Cflags: -I\${prefix}/include/SDL2
-EOF
-}
 pc_file SDL2_image libsdl2-image sdl2
 pc_file SDL2_mixer libsdl2-mixer sdl2
 pc_file SDL2_ttf libsdl2-ttf "sdl2 freetype2"

@@ -1,5 +1,6 @@
-// The desktop application: one instance, registered by its constructor, whose run() launches
-// the delegate and paces the main loop, sleeping between frames. Leaves out getCurrentLanguage,
+// The application: one instance, registered by its constructor, whose run() launches the delegate
+// and paces the main loop: on the desktop sleeping between frames, in the browser handing the loop
+// to the page. Leaves out getCurrentLanguage,
 // getTargetPlatform, openURL and resource root helpers.
 #pragma once
 
@@ -16,7 +17,8 @@ public:
     static Application* getInstance();
 
     // Launches, then runs frames until the window closes or the director ends. Returns 0 then,
-    // 1 when launching fails or no view was set.
+    // 1 when launching fails or no view was set. In the browser it returns 0 once the page runs
+    // the frames, so the application must outlive the call.
     int run();
     void setAnimationInterval(double interval) override;
     double getAnimationInterval() const { return _animationInterval; }

@@ -9,6 +9,9 @@
 #include "platform/FullscreenSupport.h"
 #include "platform/GLView.h"
 #include "platform/SdlRenderer.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/Page.h"
+#endif
 
 namespace cocos2d {
 
@@ -160,6 +163,10 @@ void WindowBackend::setTextInput(bool on) {
     } else {
         SDL_StopTextInput();
     }
+#ifdef __EMSCRIPTEN__
+    // The browser's input methods and on-screen keyboards serve the page's text field only.
+    Page::setTextInput(on);
+#endif
 }
 
 void WindowBackend::setTextInputRect(int x, int y, int width, int height) {
@@ -170,6 +177,9 @@ void WindowBackend::setTextInputRect(int x, int y, int width, int height) {
                   static_cast<int>(bottomRight.x - topLeft.x),
                   static_cast<int>(bottomRight.y - topLeft.y)};
     SDL_SetTextInputRect(&rect);
+#ifdef __EMSCRIPTEN__
+    Page::setTextInputRect(rect.x, rect.y, rect.w, rect.h);
+#endif
 }
 
 bool WindowBackend::savePng(const std::string& path) const {
@@ -299,6 +309,9 @@ void WindowBackend::pumpEvents(GLView& view, double timeout) {
     if (!_window) {
         return;
     }
+#ifdef __EMSCRIPTEN__
+    Page::deliverTypedText(view);
+#endif
     SDL_Event event;
     // Rounded up: a wait cut to zero would spin through the last millisecond before a frame.
     const int waitMs = static_cast<int>(std::ceil(timeout * 1000));

@@ -1,7 +1,7 @@
-// The family lookup on Windows, which has no fontconfig: a table maps each family name the game
-// uses to the system's own font file where Windows ships one, then to the faces shipped in the
-// "fonts" folder beside the executable, in the order of the fontconfig aliases (fonts.conf), then
-// to the Chinese faces that stand in for missing characters.
+// The family lookup where there is no fontconfig (Windows, the browser): a table maps each family
+// name the game uses to the system's own font file where Windows ships one, then to the faces
+// shipped with the game, in the order of the fontconfig aliases (fonts.conf), then to the Chinese
+// faces that stand in for missing characters.
 #include <SDL_ttf.h>
 
 #include <filesystem>
@@ -9,7 +9,9 @@
 #include <system_error>
 #include <vector>
 
+#ifdef _WIN32
 #include <windows.h>
+#endif
 
 #include "base/Log.h"
 #include "platform/ExecutablePath.h"
@@ -67,6 +69,8 @@ const std::vector<FamilyTable>& familyTable() {
     return table;
 }
 
+#ifdef _WIN32
+
 fs::path systemFontFolder() {
     wchar_t buffer[MAX_PATH];
     const UINT length = GetWindowsDirectoryW(buffer, MAX_PATH);
@@ -75,6 +79,24 @@ fs::path systemFontFolder() {
     }
     return fs::path(buffer) / "Fonts";
 }
+
+// The "fonts" folder beside the executable.
+fs::path shippedFontFolder() {
+    return ExecutablePath::path().parent_path() / "fonts";
+}
+
+#else
+
+// The browser has no fonts of its own to offer; the page preloads the shipped faces.
+fs::path systemFontFolder() {
+    return fs::path();
+}
+
+fs::path shippedFontFolder() {
+    return "/fonts";
+}
+
+#endif
 
 // SDL opens files by UTF-8 names on Windows too.
 std::string existingFile(const fs::path& folder, const char* file) {
@@ -123,7 +145,7 @@ FontResolver::CoveragePtr FontResolver::lookUp(Family& family) {
     candidates.insert(candidates.end(), kChineseFallback.begin(), kChineseFallback.end());
 
     static const fs::path systemFolder = systemFontFolder();
-    static const fs::path shippedFolder = ExecutablePath::path().parent_path() / "fonts";
+    static const fs::path shippedFolder = shippedFontFolder();
     CoveragePtr coverage(new Coverage());
     for (const Candidate& candidate : candidates) {
         const std::string file = existingFile(

@@ -1,0 +1,31 @@
+// What the page can ask the running game: its scene tree and its state, in the words of the
+// headless driver's dump and state lines. The browser test reads the game through them, and a
+// curious player's console can too; they only read.
+#include <emscripten.h>
+
+#include <string>
+
+#include "cocos2d.h"
+#include "tools/driver/SceneDump.h"
+#include "tools/driver/StateLine.h"
+
+extern "C" {
+
+// Each answer stays valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* gasroom_probe_dump() {
+    static std::string text;
+    text = driver::dumpTree(*cocos2d::Director::getInstance());
+    return text.c_str();
+}
+
+// Frames the director has run since the start: their rate is the game's frame rate.
+EMSCRIPTEN_KEEPALIVE unsigned gasroom_probe_frames() {
+    return cocos2d::Director::getInstance()->getTotalFrames();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* gasroom_probe_state() {
+    static std::string text;
+    text = driver::gameStateLine();
+    return text.c_str();
+}
+}

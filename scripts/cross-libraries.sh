@@ -1,0 +1,119 @@
+# Fetches Debian source packages of the machine's own release and builds them for another platform;
+# sourced by windows-deps.sh and web-deps.sh. The caller sets $sources (where the packages unpack),
+# $prefix (where libraries install), $toolchain (CMake's toolchain file), $platform (a name for
+# messages), $build_name (each package's build folder), $jobs, and cross_cmake_args, options every
+# CMake build of theirs gets.
+
+# apt-get source needs deb-src entries; add them for the archives the machine already installs
+# from (same addresses, suites and keys), unless some are there.
+ensure_source_entries() {
+    if grep -rqsE '^(deb-src |Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+        return
+    fi
+    local codename list=/etc/apt/sources.list.d/gasroom-deb-src
+    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    {
+        for file in /etc/apt/sources.list.d/*.sources; do
+            [ -e "$file" ] || continue
+            awk -v codename="$codename" '
+                function flush() {
+                    if (stanza != "" && types ~ /(^| )deb( |$)/ && enabled !~ /no/ &&
+                        suites ~ ("(^| )" codename "([ -]|$)")) {
+                        print stanza
+                    }
+                    stanza = types = suites = enabled = ""
+                }
+                /^[[:space:]]*$/ { flush(); next }
+                /^#/ { next }
+                /^Types:/ { types = $0; sub(/^Types:[[:space:]]*/, "", types)
+                            stanza = stanza "Types: deb-src\n"; next }
+                /^Suites:/ { suites = $0 }
+                /^Enabled:/ { enabled = $0 }
+                { stanza = stanza $0 "\n" }
+                END { flush() }
+            ' "$file"
+        done
+    } >"$list.sources"
+    {
+        cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
+            awk -v codename="$codename" '$1 == "deb" && $0 ~ (" " codename "([ -]|$)") {
+                $1 = "deb-src"; print }' || true
+    } >"$list.list"
+    [ -s "$list.list" ] || rm -f "$list.list"
+    echo "added deb-src entries: $list.*"
+    apt-get update -qq
+}
+
+# Unpacks the source package into its own folder under $sources and prints the tree's path. The
+# newest version first; an archive mirror may list a version whose files it lacks, so older listed
+# versions are tried next.
+fetch() {
+    local package=$1 into=$sources/$1 version dir
+    dir=$(find "$into" -mindepth 1 -maxdepth 1 -type d 2>/dev/null | head -n 1)
+    if [ -z "$dir" ]; then
+        for version in $(apt-cache showsrc "$package" | awk '/^Version:/ { print $2 }' | sort -Vru); do
+            rm -rf "$into" && mkdir -p "$into"
+            if (cd "$into" && apt-get source -qq --only-source "$package=$version") \
+                >"$sources/$package.log" 2>&1; then
+                break
+            fi
+        done
+        dir=$(find "$into" -mindepth 1 -maxdepth 1 -type d 2>/dev/null | head -n 1)
+    fi
+    if [ -z "$dir" ]; then
+        echo "cannot fetch the source package $package: see $sources/$package.log" >&2
+        return 1
+    fi
+    echo "$dir"
+}
+
+# Makes sure apt knows the release's source packages.
+ensure_sources_known() {
+    if ! apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Version:'; then
+        ensure_source_entries
+    fi
+}
+
+failed() {
+    tail -n 30 "$1/$build_name.log" >&2
+    echo "building $(basename "$1") for $platform failed: see $1/$build_name.log" >&2
+    exit 1
+}
+
+# cmake_library PACKAGE [CMAKE OPTIONS...]: configure, build and install one library.
+cmake_library() {
+    local package=$1 dir stamp
+    shift
+    dir=$(fetch "$package")
+    stamp=$prefix/.built-$(basename "$dir")
+    [ -e "$stamp" ] && return
+    echo "building $(basename "$dir") for $platform"
+    rm -rf "${dir:?}/$build_name"
+    if ! {
+        nice -n 19 cmake -S "$dir" -B "$dir/$build_name" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+            -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF \
+            "${cross_cmake_args[@]}" "$@" &&
+            nice -n 19 cmake --build "$dir/$build_name" -j"$jobs" &&
+            cmake --install "$dir/$build_name"
+    } >"$dir/$build_name.log" 2>&1; then
+        failed "$dir"
+    fi
+    touch "$stamp"
+}
+
+# The SDL2 libraries' own CMake builds write pkg-config files for shared builds only.
+# pc_file NAME PACKAGE REQUIRES: the file for the static library libNAME.a.
+pc_file() {
+    local name=$1 package=$2 requires=$3 version
+    version=$(basename "$(fetch "$package")")
+    version=${version##*-}
+    cat >"$prefix/lib/pkgconfig/$name.pc" <<EOF
+prefix=$prefix
+Name: $name
+Description: $name, static, for $platform
+Version: ${version%%+*}
+Requires: $requires
+Libs: -L\${prefix}/lib -l$name
+Cflags: -I\${prefix}/include/SDL2
+EOF
+}

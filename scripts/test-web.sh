@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Tests the browser version: builds its site (scripts/build-web.sh) and the Linux build whose
+# driver draws the reference pictures, installs chromium if missing, and runs the browser tests
+# (CTest's label "web"): the game played in headless chromium with the mouse and by touch.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh" chromium
+"$root/scripts/build-web.sh"
+BUILD_DIR=${LINUX_BUILD_DIR:-$root/build} "$root/scripts/build.sh"
+ctest --test-dir "${LINUX_BUILD_DIR:-$root/build}" -L web --output-on-failure
