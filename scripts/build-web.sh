@@ -41,11 +41,11 @@ done
 grep -rlP '[^\x00-\x7F]' "$root/app" "$root/state" "$root/scenes" | sort | xargs cat >"$texts.new"
 stamp=$( (cat "$texts.new" "$root/resources/QuestionLib.que" "$root/cmake/web/subset_fonts.py"
     printf '%s\n' "${faces[@]}") | sha256sum | cut -d' ' -f1)
-if [ "$(cat "$fonts/.stamp" 2>/dev/null)" != "$stamp" ]; then
+if [ "$(cat "$fonts.stamp" 2>/dev/null)" != "$stamp" ]; then
     rm -rf "$fonts"
     /usr/bin/python3 "$root/cmake/web/subset_fonts.py" "$fonts" --text "$texts.new" \
         --gbk-text "$root/resources/QuestionLib.que" "${faces[@]}" 2>"$build/fonts.log"
-    echo "$stamp" >"$fonts/.stamp"
+    echo "$stamp" >"$fonts.stamp"
 fi
 mv "$texts.new" "$texts"
 
