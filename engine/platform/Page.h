@@ -22,8 +22,8 @@ void gameFailed();
 // and focuses it, or hides it.
 void setTextInput(bool on);
 void setTextInputRect(int x, int y, int width, int height);
-// Hands the view what was typed into the field since the last call: committed text, and the
-// field's erase and enter presses as those keys.
+// Hands the view what was typed into the field since the last call: committed text, the field's
+// erase and enter presses as those keys, and the input method's composition while it changes.
 void deliverTypedText(GLView& view);
 
 }  // namespace Page

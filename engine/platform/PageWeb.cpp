@@ -39,11 +39,49 @@ EM_JS(char*, pageTakeTypedText, (), {
     stringToUTF8(text, copy, size);
     return copy;
 });
+
+// The input method's composition as a malloc'd UTF-8 string when it changed since the last call
+// (empty once it ends), else null.
+EM_JS(char*, pageTakeComposition, (), {
+    const page = Module["gasroomPage"];
+    const text = page && page.takeComposition ? page.takeComposition() : null;
+    if (text === null) return 0;
+    const size = lengthBytesUTF8(text) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(text, copy, size);
+    return copy;
+});
 // clang-format on
 
 void press(GLView& view, EventKeyboard::KeyCode key) {
     view.handleKey(key, true);
     view.handleKey(key, false);
+}
+
+// Committed text, and the field's erase and enter presses as those keys.
+void deliverText(GLView& view) {
+    char* typed = pageTakeTypedText();
+    if (!typed) {
+        return;
+    }
+    // The page writes an erase as "\b" and an enter as "\n" between runs of text.
+    std::string run;
+    for (const char* c = typed; *c; ++c) {
+        if (*c != '\b' && *c != '\n') {
+            run += *c;
+            continue;
+        }
+        if (!run.empty()) {
+            view.handleTextInput(run);
+            run.clear();
+        }
+        press(view, *c == '\b' ? EventKeyboard::KeyCode::KEY_BACKSPACE
+                               : EventKeyboard::KeyCode::KEY_ENTER);
+    }
+    if (!run.empty()) {
+        view.handleTextInput(run);
+    }
+    std::free(typed);
 }
 
 }  // namespace
@@ -69,28 +107,11 @@ void Page::setTextInputRect(int x, int y, int width, int height) {
 }
 
 void Page::deliverTypedText(GLView& view) {
-    char* typed = pageTakeTypedText();
-    if (!typed) {
-        return;
+    deliverText(view);
+    if (char* composition = pageTakeComposition()) {
+        view.handleTextEditing(composition);
+        std::free(composition);
     }
-    // The page writes an erase as "\b" and an enter as "\n" between runs of text.
-    std::string run;
-    for (const char* c = typed; *c; ++c) {
-        if (*c != '\b' && *c != '\n') {
-            run += *c;
-            continue;
-        }
-        if (!run.empty()) {
-            view.handleTextInput(run);
-            run.clear();
-        }
-        press(view, *c == '\b' ? EventKeyboard::KeyCode::KEY_BACKSPACE
-                               : EventKeyboard::KeyCode::KEY_ENTER);
-    }
-    if (!run.empty()) {
-        view.handleTextInput(run);
-    }
-    std::free(typed);
 }
 
 }  // namespace cocos2d
