@@ -144,7 +144,8 @@ void SdlRenderer::clear(const Color4B& color) {
 void SdlRenderer::handOver(TextureHandle& handle) {
     const int w = handle.width;
     const int h = handle.height;
-    std::vector<unsigned char> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    PixelBuffer pixels(new unsigned char[static_cast<size_t>(w) * static_cast<size_t>(h) * 4],
+                       std::default_delete<unsigned char[]>());
     // Copied unblended onto a target of the same format and read from there: the bytes come
     // back exactly as they were uploaded, transparent texels' colours included.
     SDL_Renderer* r = _renderer.get();
@@ -155,7 +156,7 @@ void SdlRenderer::handOver(TextureHandle& handle) {
     if (target && SDL_SetRenderTarget(r, target.get()) == 0) {
         SDL_SetTextureBlendMode(handle.texture.get(), SDL_BLENDMODE_NONE);
         read = SDL_RenderCopy(r, handle.texture.get(), nullptr, nullptr) == 0 &&
-               SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) == 0;
+               SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.get(), w * 4) == 0;
         SDL_SetRenderTarget(r, previous);
     }
     if (!read) {
