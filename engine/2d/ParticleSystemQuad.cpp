@@ -12,7 +12,7 @@ unsigned char channel(float value) {
     return static_cast<unsigned char>(clamped * 255.0f + 0.5f);
 }
 
-// Particles this large on average (smoke, fog) show no detail a half-resolution drawing loses.
+// Particles this large on average (smoke, fog) show no detail a quarter-resolution drawing loses.
 constexpr float kSoftSize = 48;
 }  // namespace
 

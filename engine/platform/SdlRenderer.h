@@ -6,10 +6,10 @@
 // the only one. An upright textured rectangle is copied, not rasterised. A window of any size
 // gets the view's picture drawn off-screen at its own size and then scaled into place, unless it
 // shows it at exactly its size: then frames go straight to the window. Soft triangles are drawn
-// into a layer of half the resolution, over the part of the picture they cover, and blended in
-// scaled up.
-// [x] solid and textured triangles  [x] straight alpha, additive, premultiplied (custom blend
-// where the SDL renderer supports it, else the nearest built-in)  [ ] scissor, render targets
+// into a layer of a quarter of the resolution each way, over the part of the picture they cover,
+// and blended in scaled up. [x] solid and textured triangles  [x] straight alpha, additive,
+// premultiplied (custom blend where the SDL renderer supports it, else the nearest built-in)  [ ]
+// scissor, render targets
 #pragma once
 
 #include <cstdint>

@@ -121,7 +121,7 @@ TEST_F(SdlRendererOnDemandTest, KeptFrame_ShowsThePixelsATextureHadAtPresent) {
     texture->release();
 }
 
-// Soft triangles go through a half-resolution layer; blended back in, they must give the picture
+// Soft triangles go through a low-resolution layer; blended back in, they must give the picture
 // drawing them sharp gives, apart from the blur of the scaling at their edges.
 class SdlRendererSoftTest : public SdlRendererTest {
 protected:

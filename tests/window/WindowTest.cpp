@@ -346,7 +346,7 @@ TEST_F(WindowTest, AWholeNumberScaleKeepsPixelsSharp) {
     }
 }
 
-// Soft triangles (smoke) take a half-resolution layer and the GL renderer's premultiplied blend
+// Soft triangles (smoke) take a low-resolution layer and the GL renderer's premultiplied blend
 // back into the picture: straight through to the window at 1x, through the canvas at 2x.
 TEST_F(WindowTest, SoftTrianglesBlendIntoThePictureAsSharpOnesWould) {
     const Color4B smoke(0, 200, 0, 128);
