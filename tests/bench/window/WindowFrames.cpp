@@ -5,8 +5,9 @@
 //   window_frames game|plain gameover|title
 // gameover: the screen from 11 s in (smoke in full flow, the veil at its thickest, the menu up),
 // measured for 10 s; title: the start button pressed after 1 s, measured for the 1.5 s of its
-// blood burst. Prints "fps F cpu C": frames a second and the CPU time of every thread but the
-// sound mixer's (the GL rasteriser's threads included) as a share of one core.
+// blood burst. Prints "fps F cpu C frame M": frames a second, the CPU time of every thread but
+// the sound mixer's (the GL rasteriser's threads included) as a share of one core, and that CPU
+// time per frame in milliseconds.
 #include <dirent.h>
 #include <unistd.h>
 
@@ -92,7 +93,9 @@ struct Stretch {
     }
     void report(long frames) const {
         const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-        std::printf("fps %.1f cpu %.1f\n", frames / wall, 100 * (drawingCpuSeconds() - cpu) / wall);
+        const double used = drawingCpuSeconds() - cpu;
+        std::printf("fps %.1f cpu %.1f frame %.2f\n", frames / wall, 100 * used / wall,
+                    1000 * used / frames);
         std::fflush(stdout);
     }
 };
