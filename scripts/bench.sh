@@ -70,6 +70,29 @@ for label, game, plain in pairs:
               statistics.median(times[game]) / statistics.median(times[plain])))
 EOF
 
+# The game-over frame in instructions, which the machine's load does not move: the rasterising of
+# one drawn frame at the busiest moment (the game's kept frame drawn; the plain program's replay
+# of the same frame's triangles), simulation left out on both sides.
+for program in game plain; do
+    if [ "$program" = game ]; then
+        filter='^GameOverFrame$' collect='cocos2d::SdlRenderer::drawKeptFrame()'
+    else
+        filter='^PlainSdlGameOverReplay$'
+        collect='PlainTextures::draw(SDL_Renderer*, RecordedFrame const&) const'
+    fi
+    (cd "$root/resources" && SDL_VIDEODRIVER=dummy valgrind --tool=callgrind \
+        --toggle-collect="$collect" --callgrind-out-file="$tmp/frame.$program" \
+        "$build/tests/gasroom_bench" --benchmark_filter="$filter" --benchmark_min_time=0.01 \
+        >"$tmp/frame.$program.out" 2>/dev/null)
+    # Per iteration of the run (under valgrind its first iteration already fills the minimum time).
+    iterations=$(awk -v name="${filter//[\^\$]/}" '$1 == name {print $NF}' "$tmp/frame.$program.out")
+    awk -v n="${iterations:-1}" '/^totals:/ {printf "%d\n", $2 / n}' "$tmp/frame.$program" \
+        >"$tmp/frame.$program.ir"
+done
+row "game-over frame, instructions (millions)" "$(($(cat "$tmp/frame.game.ir") / 1000000))" \
+    "$(($(cat "$tmp/frame.plain.ir") / 1000000))" \
+    "$(ratio "$(cat "$tmp/frame.game.ir")" "$(cat "$tmp/frame.plain.ir")")"
+
 # The particle screens in a real window: the game's own program and loop against a plain SDL
 # program replaying the game's triangles, rounds alternating which goes first. Each prints
 # "fps F cpu C frame M" (CPU of every thread but the sound mixer's, GL rasteriser included, as a
