@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures the game next to plain SDL2 programs doing the same work and prints medians and
-# ratios (game / plain): frames of the busiest screens, start-up to the first drawn title frame
-# (instructions, wall time, peak memory) and idle CPU on the title in a real window. Windows
+# ratios (game / plain), each median with its spread (lowest-highest round): frames of the busiest
+# screens, the particle screens in a real window (frames a second and CPU), start-up to the first
+# drawn title frame (instructions, wall time, peak memory) and idle CPU on the title. Windows
 # open on a private Xvfb display; sound goes to SDL's dummy device. BENCHMARKS.md says how and why.
 # usage: scripts/bench.sh [ROUNDS]   (interleaved rounds per measurement, default 7)
 set -euo pipefail
@@ -13,7 +14,7 @@ idle_seconds=${IDLE_SECONDS:-10}
 "$root/scripts/install-deps.sh" valgrind time python3
 build=${BENCH_BUILD_DIR:-$root/build-bench}
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DGASROOM_BENCHMARKS=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target gasroom gasroom_bench startup_game startup_plain \
+cmake --build "$build" -j"$(nproc)" --target gasroom gasroom_bench startup_game startup_plain window_frames \
     >/dev/null
 
 tmp=$(mktemp -d)
@@ -36,7 +37,7 @@ export DISPLAY=$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 
 median() { sort -g | awk '{v[NR] = $1} END {print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
-row() { printf '%-44s %14s %14s %7s\n' "$@"; }
+row() { printf '%-44s %22s %22s %7s\n' "$@"; }
 
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')," \
     "load $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -48,20 +49,78 @@ SDL_VIDEODRIVER=dummy "$build/tests/gasroom_bench" --benchmark_repetitions="$rou
     --benchmark_enable_random_interleaving=true --benchmark_min_time=0.5 \
     --benchmark_out="$tmp/frames.json" --benchmark_out_format=json >/dev/null 2>&1
 python3 - "$tmp/frames.json" <<'EOF'
-import json, sys
+import json, statistics, sys
 runs = json.load(open(sys.argv[1]))["benchmarks"]
-# One repetition gives no aggregates: its single run is its median.
-medians = {b["run_name"]: b["cpu_time"] for b in runs
-           if b.get("aggregate_name", "median") == "median"}
+# Every repetition's CPU time per frame; one repetition gives no aggregates.
+times = {}
+for b in runs:
+    if b.get("run_type", "iteration") == "iteration":
+        times.setdefault(b["run_name"], []).append(b["cpu_time"])
+def cell(name):
+    t = times[name]
+    return "%.0f (%.0f-%.0f)" % (statistics.median(t), min(t), max(t))
 pairs = [("busy scene frame, drawn (us CPU)", "EngineBusyFrame/drawn:1", "PlainSdlBusyFrame"),
          ("game-over frame, drawn (us CPU)", "GameOverFrame", "PlainSdlGameOverFrame"),
+         ("game-over frame, its own triangles (us CPU)", "GameOverFrame", "PlainSdlGameOverReplay"),
          ("masked-man frame, drawn (us CPU)", "StoryFrame", "PlainSdlStoryFrame"),
          ("room frame, drawn (us CPU)", "RoomFrame", "PlainSdlRoomFrame")]
 for label, game, plain in pairs:
-    if game in medians and plain in medians:
-        print("%-44s %14.0f %14.0f %7.2f" % (label, medians[game], medians[plain],
-                                              medians[game] / medians[plain]))
+    if game in times and plain in times:
+        print("%-44s %22s %22s %7.2f" % (label, cell(game), cell(plain),
+              statistics.median(times[game]) / statistics.median(times[plain])))
 EOF
+
+# The game-over frame in instructions, which the machine's load does not move: the rasterising of
+# one drawn frame at the busiest moment (the game's kept frame drawn; the plain program's replay
+# of the same frame's triangles), simulation left out on both sides.
+for program in game plain; do
+    if [ "$program" = game ]; then
+        filter='^GameOverFrame$' collect='cocos2d::SdlRenderer::drawKeptFrame()'
+    else
+        filter='^PlainSdlGameOverReplay$'
+        collect='PlainTextures::draw(SDL_Renderer*, RecordedFrame const&) const'
+    fi
+    (cd "$root/resources" && SDL_VIDEODRIVER=dummy valgrind --tool=callgrind \
+        --toggle-collect="$collect" --callgrind-out-file="$tmp/frame.$program" \
+        "$build/tests/gasroom_bench" --benchmark_filter="$filter" --benchmark_min_time=0.01 \
+        >"$tmp/frame.$program.out" 2>/dev/null)
+    # Per iteration of the run (under valgrind its first iteration already fills the minimum time).
+    iterations=$(awk -v name="${filter//[\^\$]/}" '$1 == name {print $NF}' "$tmp/frame.$program.out")
+    awk -v n="${iterations:-1}" '/^totals:/ {printf "%d\n", $2 / n}' "$tmp/frame.$program" \
+        >"$tmp/frame.$program.ir"
+done
+row "game-over frame, instructions (millions)" "$(($(cat "$tmp/frame.game.ir") / 1000000))" \
+    "$(($(cat "$tmp/frame.plain.ir") / 1000000))" \
+    "$(ratio "$(cat "$tmp/frame.game.ir")" "$(cat "$tmp/frame.plain.ir")")"
+
+# The particle screens in a real window: the game's own program and loop against a plain SDL
+# program replaying the game's triangles, rounds alternating which goes first. Each prints
+# "fps F cpu C frame M" (CPU of every thread but the sound mixer's, GL rasteriser included, as a
+# share of a core and in ms a frame).
+for i in $(seq "$rounds"); do
+    order="plain game"
+    [ $((i % 2)) -eq 0 ] && order="game plain"
+    for screen in gameover title; do
+        for program in $order; do
+            "$build/tests/window_frames" "$program" "$screen" >>"$tmp/window.$program.$screen"
+        done
+    done
+done
+spread() {
+    sort -g | awk '{v[NR] = $1}
+        END {m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+             printf "%.1f (%.1f-%.1f)", m, v[1], v[NR]}'
+}
+for screen in gameover title; do
+    label=$([ "$screen" = gameover ] && echo "game over" || echo "title burst")
+    for field in 2 4 6; do
+        unit=$(case $field in 2) echo "frames a second" ;; 4) echo "% of a core" ;; *) echo "ms CPU a frame" ;; esac)
+        game=$(awk -v f="$field" '{print $f}' "$tmp/window.game.$screen")
+        plain=$(awk -v f="$field" '{print $f}' "$tmp/window.plain.$screen")
+        row "$label in a window ($unit)" "$(spread <<<"$game")" "$(spread <<<"$plain")" \
+            "$(ratio "$(median <<<"$game")" "$(median <<<"$plain")")"
+    done
+done
 
 # Start-up to the first drawn title frame: whole processes, plain and game taking turns first.
 for i in $(seq "$rounds"); do

@@ -22,7 +22,20 @@ float radians(float degrees) {
 float clamp01(float value) {
     return std::min(1.0f, std::max(0.0f, value));
 }
+
+// Emitters are seeded in the order they are made: the same play makes the same smoke.
+std::uint32_t s_nextSeed = 1;
 }  // namespace
+
+ParticleSystem::ParticleSystem() {
+    setRandomSeed(s_nextSeed++);
+}
+
+void ParticleSystem::setRandomSeed(std::uint32_t seed) {
+    _seed = seed;
+    _random.seed(seed);
+    _unit.reset();
+}
 
 ParticleSystem::~ParticleSystem() {
     CC_SAFE_RELEASE(_texture);

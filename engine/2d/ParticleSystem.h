@@ -1,10 +1,12 @@
 // An emitter of particles as a particle designer plist describes it (gravity and radius modes),
 // always in free position mode: particles stay where they were emitted when the emitter moves.
-// Draws from its own random generator, never the C library's. Leaves out relative and grouped
-// position types, emission rate and position type from the plist (see ParticleConfig), batch
-// nodes and the built-in effect presets.
+// Draws from its own random generator, never the C library's: each emitter gets the next seed of
+// a fixed sequence, so two vents of one file differ while a run repeats exactly. Leaves out
+// relative and grouped position types, emission rate and position type from the plist (see
+// ParticleConfig), batch nodes and the built-in effect presets.
 #pragma once
 
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -66,10 +68,15 @@ public:
     // The plist name as given to create.
     const std::string& getFile() const { return _file; }
 
+    // The seed of this emitter's generator; setting it restarts the generator's sequence, so the
+    // particles emitted from then on repeat those of any emitter given the same seed.
+    std::uint32_t getRandomSeed() const { return _seed; }
+    void setRandomSeed(std::uint32_t seed);
+
     void appendDumpFields(std::string& out) const override;
 
 protected:
-    ParticleSystem() = default;
+    ParticleSystem();
 
 private:
     void setupTexture();
@@ -91,7 +98,7 @@ private:
     bool _autoRemoveOnFinish = false;
     Texture2D* _texture = nullptr;  // retained
     BlendFunc _blendFunc = BlendFunc::ALPHA_NON_PREMULTIPLIED;
-    // Default-seeded: every run of an emitter repeats exactly.
+    std::uint32_t _seed = 0;
     std::mt19937 _random;
     std::uniform_real_distribution<float> _unit{-1.0f, 1.0f};
 };

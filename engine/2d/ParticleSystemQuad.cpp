@@ -11,6 +11,9 @@ unsigned char channel(float value) {
     const float clamped = value < 0 ? 0 : (value > 1 ? 1 : value);
     return static_cast<unsigned char>(clamped * 255.0f + 0.5f);
 }
+
+// Particles this large on average (smoke, fog) show no detail a quarter-resolution drawing loses.
+constexpr float kSoftSize = 48;
 }  // namespace
 
 ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plistFile) {
@@ -31,13 +34,17 @@ void ParticleSystemQuad::draw(Renderer* renderer, const AffineTransform& nodeToW
     _vertices.clear();
     _vertices.reserve(particles.size() * 6);
     for (const Particle& p : particles) {
+        const Color4B colour(channel(p.color.r), channel(p.color.g), channel(p.color.b),
+                             channel(p.color.a * opacity));
+        // Faded out: it would change no pixel.
+        if (colour.a == 0) {
+            continue;
+        }
         const Vec2 centre = p.pos - (emitterNow - p.startPos);
         const float half = p.size / 2;
         const float turn = -p.rotation * 3.14159265358979f / 180.0f;
         const float cr = std::cos(turn);
         const float sr = std::sin(turn);
-        const Color4B colour(channel(p.color.r), channel(p.color.g), channel(p.color.b),
-                             channel(p.color.a * opacity));
         // Corners bottom-left, bottom-right, top-right, top-left; v runs down the image.
         const Vec2 local[4] = {Vec2(-half, -half), Vec2(half, -half), Vec2(half, half),
                                Vec2(-half, half)};
@@ -54,7 +61,17 @@ void ParticleSystemQuad::draw(Renderer* renderer, const AffineTransform& nodeToW
             _vertices.push_back(quad[index]);
         }
     }
-    renderer->drawTriangles(getTexture(), _vertices.data(), _vertices.size(), getBlendFunc());
+    if (_vertices.empty()) {
+        return;
+    }
+    const ParticleConfig& config = getConfig();
+    const float finishSize = config.finishSize == -1 ? config.startSize : config.finishSize;
+    if ((config.startSize + finishSize) / 2 >= kSoftSize) {
+        renderer->drawSoftTriangles(getTexture(), _vertices.data(), _vertices.size(),
+                                    getBlendFunc());
+    } else {
+        renderer->drawTriangles(getTexture(), _vertices.data(), _vertices.size(), getBlendFunc());
+    }
 }
 
 }  // namespace cocos2d

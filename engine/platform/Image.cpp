@@ -37,6 +37,17 @@ const unsigned char* Image::getData() const {
     return _pixels ? static_cast<const unsigned char*>(_pixels->pixels) : nullptr;
 }
 
+PixelBuffer Image::takePixels() {
+    SDL_Surface* surface = _pixels.release();
+    _width = _height = 0;
+    if (!surface) {
+        return PixelBuffer(nullptr, [](unsigned char*) {});
+    }
+    // The buffer is the surface's own: it goes with the surface.
+    return PixelBuffer(static_cast<unsigned char*>(surface->pixels),
+                       [surface](unsigned char*) { SDL_FreeSurface(surface); });
+}
+
 bool Image::initWithImageFile(const std::string& path) {
     _filePath = FileUtils::getInstance()->fullPathForFilename(path);
     if (!FileUtils::getInstance()->isFileExist(path)) {

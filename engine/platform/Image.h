@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "renderer/PixelBuffer.h"
+
 struct SDL_RWops;
 struct SDL_Surface;
 
@@ -23,6 +25,8 @@ public:
     int getWidth() const { return _width; }
     int getHeight() const { return _height; }
     const unsigned char* getData() const;
+    // Hands the decoded pixels over (tightly packed rows); the image is empty afterwards.
+    PixelBuffer takePixels();
     size_t getDataLen() const { return static_cast<size_t>(_width) * _height * 4; }
     bool hasPremultipliedAlpha() const { return false; }
     const std::string& getFilePath() const { return _filePath; }

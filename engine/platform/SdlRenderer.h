@@ -4,11 +4,15 @@
 // only when someone looks. Textures are uploaded at present(), on first use and again when their
 // version changes; where the SDL renderer can read its textures back, the uploaded copy is then
 // the only one. An upright textured rectangle is copied, not rasterised. A window of any size
-// gets the view's picture drawn off-screen at its own size and then scaled into place.
-// [x] solid and textured triangles  [x] straight alpha, additive, premultiplied (custom blend
-// where the SDL renderer supports it, else the nearest built-in)  [ ] scissor, render targets
+// gets the view's picture drawn off-screen at its own size and then scaled into place, unless it
+// shows it at exactly its size: then frames go straight to the window. Soft triangles are drawn
+// into a layer of a quarter of the resolution each way, over the part of the picture they cover,
+// and blended in scaled up. [x] solid and textured triangles  [x] straight alpha, additive,
+// premultiplied (custom blend where the SDL renderer supports it, else the nearest built-in)  [ ]
+// scissor, render targets
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <vector>
@@ -17,6 +21,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace cocos2d {
 
@@ -31,6 +36,8 @@ public:
     void clear(const Color4B& color) override;
     void drawTriangles(Texture2D* texture, const V2F_C4B_T2F* vertices, size_t count,
                        BlendFunc blend) override;
+    void drawSoftTriangles(Texture2D* texture, const V2F_C4B_T2F* vertices, size_t count,
+                           BlendFunc blend) override;
     void present() override;
 
     // Skips sending a frame that repeats the previous one (a window keeps showing it).
@@ -46,7 +53,8 @@ public:
     // placeCanvas() says. False (and no change) when the renderer cannot draw off-screen.
     bool useCanvas(int width, int height);
     // Where the canvas goes in the output, in pixels from the top-left, over black bars; sharp
-    // takes the nearest pixel when scaling (whole-number scales), else pixels are blended.
+    // takes the nearest pixel when scaling (whole-number scales), else pixels are blended. When
+    // the place is the whole output at the canvas's own size, frames skip the canvas.
     void placeCanvas(int x, int y, int width, int height, bool sharp);
     SDL_Renderer* sdlRenderer() const { return _renderer.get(); }
 
@@ -64,7 +72,10 @@ private:
     };
     // The one owner of an SDL texture: nothing else destroys one.
     using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
+    struct Batch;
     struct Frame;
+    void addBatch(Texture2D* texture, const V2F_C4B_T2F* vertices, size_t count, BlendFunc blend,
+                  bool soft);
     TextureHandle* upload(Texture2D* texture);
     // Reads the handle's texture back into the Texture2D it came from.
     void handOver(TextureHandle& handle);
@@ -73,6 +84,12 @@ private:
     // An upright textured rectangle, copied rather than rasterised.
     void copy(SDL_Texture* texture, const TexturedRect& rect);
     void send(const Frame& frame);
+    // One batch with its blend, its vertices given (they may be scaled).
+    void draw(const Batch& batch, const SDL_Vertex* vertices);
+    // The soft batches [first, last) of the frame through the low-resolution layer.
+    void drawSoft(const Frame& frame, size_t first, size_t last);
+    // Makes the layer for a target of this size; false if the renderer cannot.
+    bool prepareSoftLayer(int width, int height);
     // Gives up the kept frame and the SDL textures only it still needed.
     void dropKeptFrame();
 
@@ -84,6 +101,16 @@ private:
     int _canvasWidth = 0;
     int _canvasHeight = 0;
     bool _canvasSharp = true;
+    // The canvas is placed at its own size over the whole output: frames go straight there.
+    bool _direct = false;
+    // Soft triangles are drawn here, scaled down, before they are blended into the picture.
+    TexturePtr _softLayer;
+    // Where the renderer has no premultiplied blend (the software one), the layer's pixels are
+    // brought back to straight alpha in this texture and blended from it.
+    TexturePtr _softStraight;
+    bool _softPremultiplied = false;
+    std::vector<SDL_Vertex> _softVertices;   // reused each frame
+    std::vector<std::uint32_t> _softPixels;  // reused each frame
     int _height;
     std::set<TextureHandle*> _handles;  // weak: owned by their textures
     std::unique_ptr<Frame> _frame;

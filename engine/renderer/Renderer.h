@@ -22,6 +22,13 @@ public:
     // with v down the image rows; colours are straight alpha.
     virtual void drawTriangles(Texture2D* texture, const V2F_C4B_T2F* vertices, size_t count,
                                BlendFunc blend) = 0;
+    // Triangles of a soft picture (large smoke puffs) in one straight-alpha blend: a renderer may
+    // draw a run of them at a lower resolution and scale the result up, which the eye cannot tell
+    // from drawing them sharp. Drawn as drawTriangles unless a renderer does better.
+    virtual void drawSoftTriangles(Texture2D* texture, const V2F_C4B_T2F* vertices, size_t count,
+                                   BlendFunc blend) {
+        drawTriangles(texture, vertices, count, blend);
+    }
     // A rectangle in a node's own space, filled with one colour (straight alpha) after the
     // node-to-world transform: colour layers, carets.
     void drawSolidRect(const Rect& rect, const AffineTransform& nodeToWorld, const Color4B& color);

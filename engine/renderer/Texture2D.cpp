@@ -1,8 +1,10 @@
 #include "renderer/Texture2D.h"
 
+#include <cstring>
 #include <utility>
 
 #include "base/Log.h"
+#include "platform/Image.h"
 
 namespace cocos2d {
 
@@ -40,29 +42,47 @@ bool Texture2D::initWithData(const unsigned char* rgba8, int width, int height) 
     return updateWithData(rgba8, width, height);
 }
 
+bool Texture2D::initWithImage(Image& image) {
+    const int width = image.getWidth();
+    const int height = image.getHeight();
+    if (!image.getData() || width <= 0 || height <= 0) {
+        log("Texture2D: no pixels or a size of %d x %d", width, height);
+        return false;
+    }
+    replaceContent(image.takePixels(), width, height);
+    return true;
+}
+
 bool Texture2D::updateWithData(const unsigned char* rgba8, int width, int height) {
     if (!rgba8 || width <= 0 || height <= 0) {
         log("Texture2D: no pixels or a size of %d x %d", width, height);
         return false;
     }
+    const size_t length = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    PixelBuffer copy(new unsigned char[length], std::default_delete<unsigned char[]>());
+    std::memcpy(copy.get(), rgba8, length);
+    replaceContent(std::move(copy), width, height);
+    return true;
+}
+
+void Texture2D::replaceContent(PixelBuffer pixels, int width, int height) {
     if (_width > 0) {
         --s_liveTextures;
         s_liveBytes -= contentBytes(_width, _height);
     }
     _width = width;
     _height = height;
-    _pixels.assign(rgba8, rgba8 + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    _pixels = std::move(pixels);
     ++s_liveTextures;
     s_liveBytes += contentBytes(_width, _height);
     _version = ++s_lastVersion;
-    return true;
 }
 
 void Texture2D::releaseData() {
-    std::vector<unsigned char>().swap(_pixels);
+    _pixels.reset();
 }
 
-void Texture2D::restoreData(std::vector<unsigned char> pixels) {
+void Texture2D::restoreData(PixelBuffer pixels) {
     _pixels = std::move(pixels);
 }
 

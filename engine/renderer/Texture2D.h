@@ -1,16 +1,19 @@
-// An RGBA8 picture (rows top-down, straight alpha). The texture holds its pixels only until a
-// renderer has uploaded them (when first drawn, and again after a change); from then on the
-// renderer's copy is the only one, handed back should that renderer go first. Leaves out pixel
-// formats, mipmaps, PVR/ETC and initWithString (text is rendered elsewhere into RGBA buffers).
+// An RGBA8 picture (rows top-down, straight alpha). A decoded image's pixels are taken over, never
+// copied. The texture holds its pixels only until a renderer has uploaded them (when first drawn,
+// and again after a change); from then on the renderer's copy is the only one, handed back should
+// that renderer go first. Leaves out pixel formats, mipmaps, PVR/ETC and initWithString (text is
+// rendered elsewhere into RGBA buffers).
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "base/Ref.h"
 #include "base/Types.h"
+#include "renderer/PixelBuffer.h"
 
 namespace cocos2d {
+
+class Image;
 
 class Texture2D : public Ref {
 public:
@@ -24,6 +27,9 @@ public:
     ~Texture2D() override;
 
     bool initWithData(const unsigned char* rgba8, int width, int height);
+    // Takes over the image's pixels; the image is left empty. False (image untouched) when it
+    // holds no picture.
+    bool initWithImage(Image& image);
     // Replaces the pixels (and the size, for re-rendered text).
     bool updateWithData(const unsigned char* rgba8, int width, int height);
 
@@ -33,11 +39,11 @@ public:
         return Size(static_cast<float>(_width), static_cast<float>(_height));
     }
     // The pixels not yet handed to a renderer; null while a renderer's copy is the only one.
-    const unsigned char* getData() const { return _pixels.empty() ? nullptr : _pixels.data(); }
+    const unsigned char* getData() const { return _pixels.get(); }
     // For the renderer: its copy now holds the pixels, so the texture lets its own go.
     void releaseData();
     // For a renderer that gives up its copy: the same pixels back (the version stays).
-    void restoreData(std::vector<unsigned char> pixels);
+    void restoreData(PixelBuffer pixels);
     // Changes with every change of the pixels; never shared by two textures.
     unsigned int getVersion() const { return _version; }
 
@@ -49,7 +55,10 @@ public:
     static long long liveBytes();
 
 private:
-    std::vector<unsigned char> _pixels;
+    // Counts the new content of the given size and gives it a new version.
+    void replaceContent(PixelBuffer pixels, int width, int height);
+
+    PixelBuffer _pixels;
     int _width = 0;
     int _height = 0;
     unsigned int _version = 0;

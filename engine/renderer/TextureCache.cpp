@@ -48,7 +48,7 @@ Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
         return nullptr;
     }
     auto* texture = new Texture2D();
-    if (!texture->initWithData(image->getData(), image->getWidth(), image->getHeight())) {
+    if (!texture->initWithImage(*image)) {
         texture->release();
         return nullptr;
     }

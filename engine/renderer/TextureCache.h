@@ -23,7 +23,8 @@ public:
     // The cached texture for the file, or a new one; null (logged by the decoder) when the file
     // is missing or not a picture.
     Texture2D* addImage(const std::string& path);
-    // Caches a decoded picture under the key; an existing entry for the key wins.
+    // Caches a decoded picture under the key, taking over its pixels (the image is left empty);
+    // an existing entry for the key wins and the image keeps its pixels.
     Texture2D* addImage(Image* image, const std::string& key);
     Texture2D* getTextureForKey(const std::string& key) const;
     void removeAllTextures();

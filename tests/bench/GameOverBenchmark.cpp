@@ -7,9 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "BenchSupport.h"
+#include "FrameRecorder.h"
 #include "GameFrameBench.h"
 #include "PlainEmitter.h"
 #include "SimpleAudioEngine.h"
@@ -109,5 +111,42 @@ void PlainSdlGameOverFrame(benchmark::State& state) {
     SDL_FreeSurface(target);
 }
 BENCHMARK(PlainSdlGameOverFrame)->Unit(benchmark::kMicrosecond);
+
+// The plain program given exactly the game's work: the triangles the game hands its renderer in
+// the frames GameOverFrame draws, recorded once (not measured) and drawn the naive way.
+void PlainSdlGameOverReplay(benchmark::State& state) {
+    constexpr int kRecorded = 90;
+    auto recorder = std::make_unique<FrameRecorder>(640);
+    startHeadlessGame();
+    Director* director = Director::getInstance();
+    director->runWithScene(GameOverScene::createScene());
+    for (int i = 0; i < kWarmUpFrames + kRecorded; ++i) {
+        director->mainLoop(kFrame);
+        if (i >= kWarmUpFrames) {
+            recorder->recordRunningScene();
+        }
+    }
+    // The view's renderer hands the textures' pixels back as it goes.
+    Director::destroyInstance();
+    AutoreleasePool::getInstance()->clear();
+    CocosDenshion::SimpleAudioEngine::end();
+
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 480, 640, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    {
+        const PlainTextures textures(renderer, recorder->textures());
+        size_t next = 0;
+        for (auto _ : state) {
+            textures.draw(renderer, recorder->frames()[next]);
+            next = (next + 1) % recorder->frames().size();
+        }
+    }
+    recorder.reset();
+    SpriteFrameCache::destroyInstance();
+    TextureCache::destroyInstance();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+BENCHMARK(PlainSdlGameOverReplay)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "LogCapture.h"
 #include "platform/FileUtils.h"
 #include "platform/Image.h"
+#include "renderer/Texture2D.h"
+#include "renderer/TextureCache.h"
 
 using namespace cocos2d;
 
@@ -27,6 +29,29 @@ TEST(Image, DecodesAPngByContentWhateverItsName) {
         EXPECT_EQ(p[i], expected[i]) << "byte " << i;
     }
     EXPECT_FALSE(image.hasPremultipliedAlpha());
+}
+
+// The sprite sheet decodes to 26 MB: a second copy of it would be touched for nothing.
+TEST(Image, ATextureTakesOverTheDecodedPixelsWithoutACopy) {
+    Image image;
+    ASSERT_TRUE(image.initWithImageFile(kFixtures + "/tiny.picture"));
+    const unsigned char* decoded = image.getData();
+    const std::vector<unsigned char> bytes(decoded, decoded + image.getDataLen());
+    Texture2D* texture = TextureCache::getInstance()->addImage(&image, "tiny");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getData(), decoded);
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), texture->getData()));
+    EXPECT_EQ(texture->getPixelsWide(), 3);
+    EXPECT_EQ(texture->getPixelsHigh(), 2);
+    EXPECT_EQ(image.getData(), nullptr);
+    EXPECT_EQ(image.getWidth(), 0);
+
+    // A key already cached leaves a second image its pixels.
+    Image again;
+    ASSERT_TRUE(again.initWithImageFile(kFixtures + "/tiny.picture"));
+    EXPECT_EQ(TextureCache::getInstance()->addImage(&again, "tiny"), texture);
+    EXPECT_NE(again.getData(), nullptr);
+    TextureCache::destroyInstance();
 }
 
 TEST(Image, DecodesFromMemory) {

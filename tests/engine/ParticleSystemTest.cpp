@@ -140,15 +140,31 @@ TEST_F(ParticleSystemTest, Update_LeavesTheCLibraryRandomSequenceAlone) {
     EXPECT_EQ(std::rand(), expected);
 }
 
-TEST_F(ParticleSystemTest, Update_TwoEmittersOfOneFileRepeatEachOther) {
-    ParticleSystemQuad* a = ParticleSystemQuad::create(kFixtures + "/particle_file.plist");
-    ParticleSystemQuad* b = ParticleSystemQuad::create(kFixtures + "/particle_file.plist");
-    maxCountOver(a, 5);
-    maxCountOver(b, 5);
-    ASSERT_EQ(a->getParticleCount(), b->getParticleCount());
-    for (int i = 0; i < a->getParticleCount(); ++i) {
-        EXPECT_EQ(a->getParticles()[i].pos, b->getParticles()[i].pos);
+// Two vents of one file must not show one puff pattern twice; a replay under the same seed must.
+TEST_F(ParticleSystemTest, Update_EachEmitterHasItsOwnStreamAndASeedRepeatsIt) {
+    const std::string file = kFixtures + "/particle_file.plist";
+    ParticleSystemQuad* first = ParticleSystemQuad::create(file);
+    ParticleSystemQuad* second = ParticleSystemQuad::create(file);
+    EXPECT_NE(first->getRandomSeed(), second->getRandomSeed());
+    ParticleSystemQuad* replay = ParticleSystemQuad::create(file);
+    replay->setRandomSeed(first->getRandomSeed());
+    for (ParticleSystemQuad* system : {first, second, replay}) {
+        maxCountOver(system, 5);
     }
+    ASSERT_GT(first->getParticleCount(), 1);
+    ASSERT_EQ(second->getParticleCount(), first->getParticleCount());
+    ASSERT_EQ(replay->getParticleCount(), first->getParticleCount());
+    int differing = 0;
+    for (int i = 0; i < first->getParticleCount(); ++i) {
+        const ParticleSystem::Particle& a = first->getParticles()[i];
+        const ParticleSystem::Particle& b = second->getParticles()[i];
+        const ParticleSystem::Particle& c = replay->getParticles()[i];
+        differing += a.pos != b.pos || a.size != b.size || a.timeToLive != b.timeToLive;
+        EXPECT_EQ(c.pos, a.pos);
+        EXPECT_EQ(c.size, a.size);
+        EXPECT_EQ(c.timeToLive, a.timeToLive);
+    }
+    EXPECT_EQ(differing, first->getParticleCount());
 }
 
 TEST_F(ParticleSystemTest, OnEnter_RunsEveryFrameUntilExit) {

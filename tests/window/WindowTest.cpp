@@ -346,6 +346,41 @@ TEST_F(WindowTest, AWholeNumberScaleKeepsPixelsSharp) {
     }
 }
 
+// Soft triangles (smoke) take a low-resolution layer and the GL renderer's premultiplied blend
+// back into the picture: straight through to the window at 1x, through the canvas at 2x.
+TEST_F(WindowTest, SoftTrianglesBlendIntoThePictureAsSharpOnesWould) {
+    const Color4B smoke(0, 200, 0, 128);
+    const float a = smoke.a / 255.0f;
+    auto mix = [a](int under, int over) {
+        return static_cast<int>(under * (1 - a) + over * a + 0.5f);
+    };
+    const Rgb expected{mix(kBackground.r, smoke.r), mix(kBackground.g, smoke.g),
+                       mix(kBackground.b, smoke.b)};
+    for (int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        resize(kViewWidth * scale, kViewHeight * scale);
+        Renderer* r = _view->getRenderer();
+        r->clear(kBackground);
+        const V2F_C4B_T2F corners[4] = {{{100, 200}, smoke, {0, 0}},
+                                        {{300, 200}, smoke, {0, 0}},
+                                        {{300, 400}, smoke, {0, 0}},
+                                        {{100, 400}, smoke, {0, 0}}};
+        const V2F_C4B_T2F triangles[6] = {corners[0], corners[1], corners[2],
+                                          corners[0], corners[2], corners[3]};
+        r->drawSoftTriangles(nullptr, triangles, 6, BlendFunc::ALPHA_NON_PREMULTIPLIED);
+        r->present();
+        settle(0.2);
+        const SDL_Point at = windowPosition();
+        const ScreenDump dump = screen();
+        const Rgb inside = dump.at(at.x + 200 * scale, at.y + (kViewHeight - 300) * scale);
+        EXPECT_TRUE(std::abs(inside.r - expected.r) <= 3 && std::abs(inside.g - expected.g) <= 3 &&
+                    std::abs(inside.b - expected.b) <= 3)
+            << describe(inside) << " for " << describe(expected);
+        const Rgb outside = dump.at(at.x + 50 * scale, at.y + (kViewHeight - 300) * scale);
+        EXPECT_TRUE(near(outside, kBackground)) << describe(outside);
+    }
+}
+
 // A click on the screen where a view point is drawn reaches the game as a touch at that point,
 // in view coordinates (origin bottom-left), whatever the window's size.
 TEST_F(WindowTest, ClicksLandOnTheViewPointDrawnUnderThem) {
