@@ -165,6 +165,10 @@ def title_to_room(game, name):
     game.press(240, 430, settle=0.3)
     check(game.page.evaluate("document.activeElement.id") == "text-input",
           "the name field did not take the keyboard's focus")
+    # An input method's composition shows in the field as it is typed, then the choice commits.
+    game.page.call("Input.imeSetComposition",
+                   {"text": "xiao", "selectionStart": 4, "selectionEnd": 4})
+    wait_for("the composition in the field", lambda: "xiao" in game.dump(), 5)
     game.page.insert_text(name)
     wait_for("the typed name", lambda: f'text="{name}"' in game.dump(), 5)
     game.press(240, 192)
