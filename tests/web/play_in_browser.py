@@ -134,7 +134,10 @@ class Game:
         return match.group(1) if match else ""
 
     def wait_screen(self, name, timeout=10.0):
-        wait_for(f"the screen {name}", lambda: self.screen() == name, timeout)
+        try:
+            wait_for(f"the screen {name}", lambda: self.screen() == name, timeout)
+        except Failure as failure:
+            raise Failure(f"{failure}; the game shows:\n{self.dump()}") from None
 
     def audio_state(self):
         return self.page.evaluate(
@@ -220,6 +223,7 @@ def play_with_mouse(browser, site, resources, driver, shots):
     print("ok: title, name typed in Chinese, twelve narration pages, the room and its help")
 
     answers = question_answers(resources)
+    time.sleep(0.3)
     game.press(160, 455, settle=0.5)
     game.wait_screen("QuestionScene", 5)
     change, elapsed = answer(game, answers, right=True)
