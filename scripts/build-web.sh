@@ -19,24 +19,14 @@ export PKG_CONFIG_LIBDIR=$GASROOM_WEB_PREFIX/lib/pkgconfig PKG_CONFIG_PATH=
 
 # The faces the Linux build's aliases pick, cut down to the characters the game can draw: its
 # own texts, its questions, and all of GB2312 for a typed name.
-declare -A font_packages=(
-    [gkai00mp.ttf]=fonts-arphic-gkai00mp
-    [wqy-microhei.ttc]=fonts-wqy-microhei
-    [wqy-zenhei.ttc]=fonts-wqy-zenhei
-    [SmileySans-Oblique.ttf]=fonts-smiley-sans
-    [LiberationSans-Regular.ttf]=fonts-liberation2
-)
+# shellcheck source=scripts/shipped-files.sh
+. "$root/scripts/shipped-files.sh"
 fonts=$build/fonts
 texts=$build/fonts-texts.txt
 mkdir -p "$build"
 faces=()
 for file in "${!font_packages[@]}"; do
-    path=$(dpkg -L "${font_packages[$file]}" | grep "/$file\$" | head -n 1)
-    if [ -z "$path" ]; then
-        echo "the package ${font_packages[$file]} has no $file" >&2
-        exit 1
-    fi
-    faces+=("$path")
+    faces+=("$(font_path "$file")")
 done
 grep -rlP '[^\x00-\x7F]' "$root/app" "$root/state" "$root/scenes" | sort | xargs cat >"$texts.new"
 stamp=$( (cat "$texts.new" "$root/resources/QuestionLib.que" "$root/cmake/web/subset_fonts.py"
@@ -57,14 +47,8 @@ site=$build/site
 rm -rf "$site"
 mkdir -p "$site/licences"
 cp "$root/proj.web/index.html" "$build"/gasroom.{js,wasm,data} "$site/"
-for file in "${!font_packages[@]}"; do
-    package=${font_packages[$file]}
-    cp "/usr/share/doc/$package/copyright" "$site/licences/$package.txt"
-done
-for package in libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype zlib tinyxml2; do
-    tree=$(find "$cache/src/$package" -mindepth 1 -maxdepth 1 -type d | head -n 1)
-    cp "$tree/debian/copyright" "$site/licences/$package.txt"
-done
+font_licences "$site/licences"
+library_licences "$cache/src" "$site/licences"
 cp /usr/share/doc/emscripten/copyright "$site/licences/emscripten.txt"
 
 rm -f "$archive"

@@ -35,30 +35,15 @@ cp -r "$root/resources" "$folder/resources"
 rm -f "$folder/resources/fonts.conf" "$folder/resources/.gitkeep"
 cp "$root/proj.win32/README.txt" "$folder/README.txt"
 
-# The faces the Linux build's aliases pick, for the names Windows has no font of its own for.
-declare -A font_packages=(
-    [gkai00mp.ttf]=fonts-arphic-gkai00mp
-    [wqy-microhei.ttc]=fonts-wqy-microhei
-    [wqy-zenhei.ttc]=fonts-wqy-zenhei
-    [SmileySans-Oblique.ttf]=fonts-smiley-sans
-    [LiberationSans-Regular.ttf]=fonts-liberation2
-)
+# The faces the Linux build's aliases pick, for the names Windows has no font of its own for,
+# and the licences of everything linked into the programs.
+# shellcheck source=scripts/shipped-files.sh
+. "$root/scripts/shipped-files.sh"
 for file in "${!font_packages[@]}"; do
-    package=${font_packages[$file]}
-    path=$(dpkg -L "$package" | grep "/$file\$" | head -n 1)
-    if [ -z "$path" ]; then
-        echo "the package $package has no $file" >&2
-        exit 1
-    fi
-    cp "$path" "$folder/fonts/$file"
-    cp "/usr/share/doc/$package/copyright" "$folder/fonts/licences/$package.txt"
+    cp "$(font_path "$file")" "$folder/fonts/$file"
 done
-
-# The licences of everything linked into the programs.
-for package in libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype zlib tinyxml2; do
-    tree=$(find "$cache/src/$package" -mindepth 1 -maxdepth 1 -type d | head -n 1)
-    cp "$tree/debian/copyright" "$folder/licences/$package.txt"
-done
+font_licences "$folder/fonts/licences"
+library_licences "$cache/src" "$folder/licences"
 cp /usr/share/doc/mingw-w64-common/copyright "$folder/licences/mingw-w64-runtime.txt"
 cp /usr/share/doc/gcc-mingw-w64-base/copyright "$folder/licences/gcc-runtime.txt"
 

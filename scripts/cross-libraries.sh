@@ -117,3 +117,26 @@ Libs: -L\${prefix}/lib -l$name
 Cflags: -I\${prefix}/include/SDL2
 EOF
 }
+
+# zlib_library COMMAND...: zlib through its own configure script, which builds the static library
+# alone (its CMake build wants files Debian's source leaves out); COMMAND runs the configure
+# script with the platform's compiler (env with variables, or a wrapper).
+zlib_library() {
+    local dir stamp
+    dir=$(fetch zlib)
+    stamp=$prefix/.built-$(basename "$dir")
+    [ -e "$stamp" ] && return
+    echo "building $(basename "$dir") for $platform"
+    rm -rf "${dir:?}/$build_name"
+    cp -r "$dir" "$dir.build" && mv "$dir.build" "$dir/$build_name"
+    if ! (
+        set -e
+        cd "$dir/$build_name"
+        CFLAGS=-O2 nice -n 19 "$@" ./configure --static --prefix="$prefix"
+        nice -n 19 make -j"$jobs" libz.a
+        make install
+    ) >"$dir/$build_name.log" 2>&1; then
+        failed "$dir"
+    fi
+    touch "$stamp"
+}

@@ -29,26 +29,6 @@ mkdir -p "$prefix" "$sources"
 
 ensure_sources_known
 
-zlib_library() {
-    local dir stamp
-    dir=$(fetch zlib)
-    stamp=$prefix/.built-$(basename "$dir")
-    [ -e "$stamp" ] && return
-    echo "building $(basename "$dir") for $platform"
-    rm -rf "${dir:?}/$build_name"
-    cp -r "$dir" "$dir.build" && mv "$dir.build" "$dir/$build_name"
-    if ! (
-        set -e
-        cd "$dir/$build_name"
-        CFLAGS=-O2 nice -n 19 emconfigure ./configure --static --prefix="$prefix"
-        nice -n 19 emmake make -j"$jobs" libz.a
-        emmake make install
-    ) >"$dir/$build_name.log" 2>&1; then
-        failed "$dir"
-    fi
-    touch "$stamp"
-}
-
 sdl2_version() {
     local version
     version=$(basename "$(fetch libsdl2)")
@@ -81,7 +61,7 @@ save_sdl2_checks() {
     echo "SDL2's configure answers: $file (keep them as cmake/web/$(basename "$file"))"
 }
 
-zlib_library
+zlib_library emconfigure
 cmake_library tinyxml2 -Dtinyxml2_BUILD_TESTING=OFF
 cmake_library freetype -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON

@@ -25,30 +25,7 @@ cross_cmake_args=()
 
 ensure_sources_known
 
-# zlib's CMake build wants resource files that Debian's source leaves out; its own configure
-# script builds the static library alone.
-zlib_library() {
-    local dir stamp
-    dir=$(fetch zlib)
-    stamp=$prefix/.built-$(basename "$dir")
-    [ -e "$stamp" ] && return
-    echo "building $(basename "$dir") for Windows"
-    rm -rf "$dir/build-windows"
-    cp -r "$dir" "$dir.build" && mv "$dir.build" "$dir/build-windows"
-    if ! (
-        set -e
-        cd "$dir/build-windows"
-        CHOST=x86_64-w64-mingw32 CC=x86_64-w64-mingw32-gcc-posix CFLAGS=-O2 \
-            nice -n 19 ./configure --static --prefix="$prefix"
-        nice -n 19 make -j"$jobs" libz.a
-        make install
-    ) >"$dir/build-windows.log" 2>&1; then
-        failed "$dir"
-    fi
-    touch "$stamp"
-}
-
-zlib_library
+zlib_library env CHOST=x86_64-w64-mingw32 CC=x86_64-w64-mingw32-gcc-posix
 cmake_library tinyxml2 -Dtinyxml2_BUILD_TESTING=OFF
 cmake_library freetype -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
