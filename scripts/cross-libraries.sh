@@ -101,6 +101,30 @@ cmake_library() {
     touch "$stamp"
 }
 
+# game_libraries SDL2_OPTIONS...: the libraries the game links besides zlib, with only what it
+# needs switched on: PNG images (stb_image, saving through miniz), WAV, OGG (stb_vorbis) and MP3
+# (dr_mp3) sound, TrueType text through FreeType with zlib and no other codec; SDL2 without
+# joysticks, haptics, sensors or Vulkan, and with the platform's own options.
+game_libraries() {
+    cmake_library tinyxml2 -Dtinyxml2_BUILD_TESTING=OFF
+    cmake_library freetype -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+        -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+    cmake_library libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON \
+        -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_VULKAN=OFF \
+        "$@"
+    cmake_library libsdl2-image -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF \
+        -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_PNG_SAVE=ON -DSDL2IMAGE_JPG=OFF \
+        -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JXL=OFF \
+        -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF \
+        -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
+        -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
+    cmake_library libsdl2-mixer -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
+        -DSDL2MIXER_WAVE=ON -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON \
+        -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
+        -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_CMD=OFF
+    cmake_library libsdl2-ttf -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
+}
+
 # The SDL2 libraries' own CMake builds write pkg-config files for shared builds only.
 # pc_file NAME PACKAGE REQUIRES: the file for the static library libNAME.a.
 pc_file() {
@@ -139,4 +163,10 @@ zlib_library() {
         failed "$dir"
     fi
     touch "$stamp"
+}
+
+sdl2_pc_files() {
+    pc_file SDL2_image libsdl2-image sdl2
+    pc_file SDL2_mixer libsdl2-mixer sdl2
+    pc_file SDL2_ttf libsdl2-ttf "sdl2 freetype2"
 }
