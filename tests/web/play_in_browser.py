@@ -238,6 +238,24 @@ def play_with_mouse(browser, site, resources, driver, shots):
     game.press(240, 172, settle=0.3)
     game.wait_screen("MainScene", 5)
 
+    # Another tab in front hides the game's; the time away is not the game's, as a minimised
+    # window's is not.
+    before = float(game.state()["timeLeft"])
+    started = time.monotonic()
+    other = browser.call("Target.createTarget", {"url": "about:blank"})["targetId"]
+    wait_for("the game's tab to be hidden",
+             lambda: game.page.evaluate("document.visibilityState") == "hidden", 5)
+    time.sleep(3)
+    browser.call("Target.closeTarget", {"targetId": other})
+    game.page.call("Page.bringToFront")
+    wait_for("the game's tab to show again",
+             lambda: game.page.evaluate("document.visibilityState") == "visible", 5)
+    time.sleep(0.5)
+    spent = before - float(game.state()["timeLeft"])
+    away = time.monotonic() - started
+    check(spent < away - 2.5, f"{spent:.1f} s of the clock went in {away:.1f} s with the tab away")
+    print(f"ok: a hidden tab holds the clock ({spent:.1f} s spent in {away:.1f} s)")
+
     game.press(470, 8, settle=0.3)
     game.wait_screen("MenuScene", 5)
     game.page.screenshot(os.path.join(shots, "pause-browser.png"))
