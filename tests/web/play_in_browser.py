@@ -121,6 +121,28 @@ class Game:
             self.page.mouse("mouseReleased", px, py)
         time.sleep(settle)
 
+    def drag(self, start, end, steps=8):
+        """Presses at start, moves to end in steps, and lets go there."""
+        points = [self.page_point(start[0] + (end[0] - start[0]) * i / steps,
+                                  start[1] + (end[1] - start[1]) * i / steps)
+                  for i in range(steps + 1)]
+        if self.touch:
+            self.page.touch("touchStart", *points[0])
+            for point in points[1:]:
+                time.sleep(0.03)
+                self.page.touch("touchMove", *point)
+            self.page.touch("touchEnd")
+        else:
+            self.page.mouse("mouseMoved", *points[0])
+            self.page.mouse("mousePressed", *points[0])
+            for point in points[1:]:
+                time.sleep(0.03)
+                self.page.call("Input.dispatchMouseEvent", {
+                    "type": "mouseMoved", "x": point[0], "y": point[1], "button": "left",
+                    "buttons": 1})
+            self.page.mouse("mouseReleased", *points[-1])
+        time.sleep(0.2)
+
     def dump(self):
         return self.page.evaluate("UTF8ToString(Module._gasroom_probe_dump())")
 
@@ -159,6 +181,11 @@ def open_game(browser, site, css_width, css_height, scale, touch):
         "!!(window.Module && Module.gasroomPage && Module.gasroomPage.isRunning())"), LOAD_SECONDS)
     wait_for("the title", lambda: game.screen() == "HelloWorld", 10)
     return game, time.monotonic() - started
+
+
+def slider_value(game, tag):
+    match = re.search(rf"ControlSlider tag={tag} .* value=([\d.e-]+)", game.dump())
+    return float(match.group(1)) if match else -1
 
 
 def title_to_room(game, name):
@@ -258,10 +285,12 @@ def play_with_mouse(browser, site, resources, driver, shots):
 
     game.press(470, 8, settle=0.3)
     game.wait_screen("MenuScene", 5)
+    game.drag((390, 120), (165, 120))
+    check(0.2 <= slider_value(game, 21) <= 0.3, "a mouse drag did not move the effects slider")
     game.page.screenshot(os.path.join(shots, "pause-browser.png"))
     game.press(240, 550)
     wait_for("the page's end message", lambda: "游戏已结束" in game.status_text(), 5)
-    print("ok: the pause menu's quit ends the game and the page says so")
+    print("ok: a drag moves a slider; the pause menu's quit ends the game and the page says so")
 
 
 def play_by_touch(browser, site, shots):
@@ -270,6 +299,14 @@ def play_by_touch(browser, site, shots):
     title_to_room(game, "小红")
     game.press(290, 92)
     wait_for("the help panel to close", lambda: HELP_PANEL not in game.dump(), 5)
+    # A finger drags the pause menu's music slider from full to a quarter.
+    time.sleep(0.3)
+    game.press(470, 8, settle=0.3)
+    game.wait_screen("MenuScene", 5)
+    game.drag((390, 40), (165, 40))
+    check(0.2 <= slider_value(game, 20) <= 0.3, "a finger's drag did not move the music slider")
+    game.press(240, 620, settle=0.3)
+    game.wait_screen("MainScene", 5)
     # The winning way: the key, the bed, the note under the pillow, back, the window, the
     # wall, the keyhole and its key dialog.
     for x, y, settle in [(358, 73, 0.3), (184, 121, 0.5), (440, 370, 0.3), (400, 340, 0.3),
@@ -278,7 +315,8 @@ def play_by_touch(browser, site, shots):
         game.press(x, y, settle)
     game.page.screenshot(os.path.join(shots, "ending-phone.png"))
     wait_for("the ending's last page", lambda: game.screen() == "GameWin", 10)
-    print(f"ok: won by touch on a phone-sized screen (title after {load:.1f} s)")
+    print(f"ok: a slider dragged and the game won by touch on a phone-sized screen "
+          f"(title after {load:.1f} s)")
 
 
 def missing_data(browser, site):
