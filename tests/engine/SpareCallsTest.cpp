@@ -11,6 +11,7 @@
 #include "EngineTest.h"
 #include "FramePixels.h"
 #include "LogCapture.h"
+#include "ScaledSprite.h"
 #include "SimpleAudioEngine.h"
 #include "SolidPictures.h"
 #include "extensions/cocos-ext.h"
@@ -73,19 +74,6 @@ public:
     static void loadSheet() {
         SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheets + "sheet_format3.plist",
                                                                  kSheets + "sheet.picture");
-    }
-
-    // A sprite of the frame ten times its size, its bottom-left corner at (100, 100), over a
-    // background of the colour.
-    Sprite* showScaled(const std::string& frame, float scale, const Color4B& background) {
-        loadSheet();
-        scene->addChild(LayerColor::create(background));
-        Sprite* sprite = Sprite::createWithSpriteFrameName(frame);
-        sprite->setAnchorPoint(Vec2(0, 0));
-        sprite->setScale(scale);
-        sprite->setPosition(100, 100);
-        scene->addChild(sprite);
-        return sprite;
     }
 
     TouchSeen touchInSecondMove() {
@@ -213,7 +201,8 @@ const SpareCall kCalls[] = {
     // Sprites.
     {"Sprite_setFlippedY",
      [](SpareCalls& t) {
-         Sprite* sprite = t.showScaled("arrow", 2.5f, Color4B(0, 0, 0, 255));
+         SpareCalls::loadSheet();
+         Sprite* sprite = showScaled(t.scene, "arrow", 2.5f);
          sprite->setFlippedY(true);
          EXPECT_TRUE(sprite->isFlippedY());
          EXPECT_FALSE(sprite->isFlippedX());

@@ -3,6 +3,7 @@
 #include "EngineTest.h"
 #include "FramePixels.h"
 #include "LogCapture.h"
+#include "ScaledSprite.h"
 
 USING_NS_CC;
 
@@ -18,18 +19,6 @@ protected:
                                                                  kSheets + "sheet.picture");
     }
     Color4B pixelAt(int x, int y) { return framePixelAt(view, x, y); }
-
-    // A sprite of the frame, scaled (one texture pixel covers 10 x 10 view pixels by default), its
-    // bottom-left corner at (100, 100) on a black background.
-    Sprite* showScaled(Scene* scene, const std::string& frame, float scale = 10) {
-        scene->addChild(LayerColor::create(Color4B(0, 0, 0, 255)));
-        Sprite* sprite = Sprite::createWithSpriteFrameName(frame);
-        sprite->setAnchorPoint(Vec2(0, 0));
-        sprite->setScale(scale);
-        sprite->setPosition(100, 100);
-        scene->addChild(sprite);
-        return sprite;
-    }
 };
 
 TEST_F(SpriteTest, Create_NullFrameGivesNullSprite) {
