@@ -43,7 +43,6 @@ class Browser:
         os.close(from_browser_write)
         self._next_id = 0
         self._buffer = b""
-        self.events = []
 
     def close(self):
         try:
@@ -85,11 +84,11 @@ class Browser:
         deadline = time.monotonic() + timeout
         while True:
             message = self._read_message(deadline)
+            # Events and answers to other sessions' calls are not waited for.
             if message.get("id") == self._next_id:
                 if "error" in message:
                     raise ProtocolError(f"{method}: {message['error']}")
                 return message.get("result", {})
-            self.events.append(message)
 
     def new_page(self):
         target = self.call("Target.createTarget", {"url": "about:blank"})["targetId"]
@@ -103,7 +102,6 @@ class Page:
         self.browser = browser
         self.session = session
         self.call("Page.enable")
-        self.call("Runtime.enable")
 
     def call(self, method, params=None, timeout=30):
         return self.browser.call(method, params, session=self.session, timeout=timeout)
@@ -144,18 +142,3 @@ class Page:
 
     def insert_text(self, text):
         self.call("Input.insertText", {"text": text})
-
-    def key(self, name, code, key_code):
-        for kind in ("rawKeyDown", "keyUp"):
-            self.call("Input.dispatchKeyEvent", {
-                "type": kind, "key": name, "code": code, "windowsVirtualKeyCode": key_code})
-
-    def console_messages(self):
-        """Every console line the page has written so far."""
-        lines = []
-        for event in self.browser.events:
-            if event.get("method") == "Runtime.consoleAPICalled" and \
-                    event.get("sessionId") == self.session:
-                lines.append(" ".join(str(arg.get("value", "")) for arg in
-                                      event["params"].get("args", [])))
-        return lines

@@ -63,6 +63,11 @@ class Site:
                     return
                 super().do_GET()
 
+            def end_headers(self):
+                # Every page load fetches anew: a file held back must not come from the cache.
+                self.send_header("Cache-Control", "no-store")
+                super().end_headers()
+
             def log_message(self, *args):
                 pass
 
