@@ -91,18 +91,29 @@ void SdlRenderer::TextureDeleter::operator()(SDL_Texture* texture) const {
     SDL_DestroyTexture(texture);
 }
 
+SdlRenderer::TexturePtr SdlRenderer::makeCanvas() const {
+    TexturePtr canvas(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_TARGET, _pictureWidth, _pictureHeight));
+    if (canvas) {
+        // The frame's own blending happened on the canvas: its pixels are copied as they are.
+        SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
+    }
+    return canvas;
+}
+
 bool SdlRenderer::useCanvas(int width, int height) {
     if (!SDL_RenderTargetSupported(_renderer.get())) {
         return false;
     }
-    TexturePtr canvas(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_TARGET, width, height));
-    if (!canvas) {
+    _pictureWidth = width;
+    _pictureHeight = height;
+    // Made once here to learn that the renderer can; placing it at its own size lets it go.
+    _canvas = makeCanvas();
+    if (!_canvas) {
+        _pictureWidth = 0;
+        _pictureHeight = 0;
         return false;
     }
-    // The frame's own blending happened on the canvas: its pixels are copied as they are.
-    SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
-    _canvas = std::move(canvas);
     placeCanvas(0, 0, width, height, true);
     return true;
 }
@@ -116,15 +127,28 @@ void SdlRenderer::placeCanvas(int x, int y, int width, int height, bool sharp) {
     int outputWidth = 0;
     int outputHeight = 0;
     SDL_GetRendererOutputSize(_renderer.get(), &outputWidth, &outputHeight);
-    int canvasWidth = 0;
-    int canvasHeight = 0;
-    if (_canvas) {
-        SDL_QueryTexture(_canvas.get(), nullptr, nullptr, &canvasWidth, &canvasHeight);
-    }
-    // Copying a picture onto the window pixel for pixel only costs a frame its time.
-    _direct = x == 0 && y == 0 && width == canvasWidth && height == canvasHeight &&
+    // Copying a picture onto the window pixel for pixel only costs a frame its time, and the
+    // canvas its memory while the window stays at that size.
+    _direct = x == 0 && y == 0 && width == _pictureWidth && height == _pictureHeight &&
               outputWidth == width && outputHeight == height;
+    if (_direct) {
+        _canvas.reset();
+    }
     _invalid = true;
+}
+
+bool SdlRenderer::prepareCanvas() {
+    if (_direct || _pictureWidth == 0) {
+        return false;
+    }
+    if (!_canvas) {
+        _canvas = makeCanvas();
+        if (!_canvas) {
+            log("SdlRenderer: no %d x %d canvas, drawing straight to the window: %s", _pictureWidth,
+                _pictureHeight, SDL_GetError());
+        }
+    }
+    return _canvas != nullptr;
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int height)
@@ -222,6 +246,11 @@ SdlRenderer::TextureHandle* SdlRenderer::upload(Texture2D* texture) {
         }
     }
     return handle;
+}
+
+void SdlRenderer::prepare(Texture2D* texture) {
+    // A failed upload is tried again when the texture is drawn.
+    upload(texture);
 }
 
 void SdlRenderer::resolve(Frame& frame) {
@@ -480,7 +509,7 @@ void SdlRenderer::drawSoft(const Frame& frame, size_t first, size_t last) {
 
 void SdlRenderer::send(const Frame& frame) {
     SDL_Renderer* r = _renderer.get();
-    const bool throughCanvas = _canvas && !_direct;
+    const bool throughCanvas = prepareCanvas();
     if (throughCanvas) {
         SDL_SetRenderTarget(r, _canvas.get());
     }

@@ -38,6 +38,7 @@ public:
                        BlendFunc blend) override;
     void drawSoftTriangles(Texture2D* texture, const V2F_C4B_T2F* vertices, size_t count,
                            BlendFunc blend) override;
+    void prepare(Texture2D* texture) override;
     void present() override;
 
     // Skips sending a frame that repeats the previous one (a window keeps showing it).
@@ -51,6 +52,7 @@ public:
     void drawKeptFrame();
     // Frames are drawn into an off-screen picture of this size, which present() then shows where
     // placeCanvas() says. False (and no change) when the renderer cannot draw off-screen.
+    // The picture is only held while it is needed: not while frames go straight to the window.
     bool useCanvas(int width, int height);
     // Where the canvas goes in the output, in pixels from the top-left, over black bars; sharp
     // takes the nearest pixel when scaling (whole-number scales), else pixels are blended. When
@@ -88,6 +90,10 @@ private:
     void draw(const Batch& batch, const SDL_Vertex* vertices);
     // The soft batches [first, last) of the frame through the low-resolution layer.
     void drawSoft(const Frame& frame, size_t first, size_t last);
+    TexturePtr makeCanvas() const;
+    // The canvas the frame goes through, made if it is missing; false when frames go straight
+    // to the output.
+    bool prepareCanvas();
     // Makes the layer for a target of this size; false if the renderer cannot.
     bool prepareSoftLayer(int width, int height);
     // Gives up the kept frame and the SDL textures only it still needed.
@@ -96,6 +102,8 @@ private:
     std::unique_ptr<SDL_Renderer, RendererDeleter> _renderer;
     // Declared after the renderer, so that it goes first.
     TexturePtr _canvas;
+    int _pictureWidth = 0;  // the canvas's size; 0 when frames never go through one
+    int _pictureHeight = 0;
     int _canvasX = 0;
     int _canvasY = 0;
     int _canvasWidth = 0;

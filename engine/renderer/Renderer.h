@@ -29,6 +29,10 @@ public:
                                    BlendFunc blend) {
         drawTriangles(texture, vertices, count, blend);
     }
+    // A texture about to be drawn: a renderer that keeps its own copy may take the pixels now
+    // rather than at its first draw, so that a large picture's decoded copy goes at once instead
+    // of meeting everything else loaded before the first frame.
+    virtual void prepare(Texture2D* /*texture*/) {}
     // A rectangle in a node's own space, filled with one colour (straight alpha) after the
     // node-to-world transform: colour layers, carets.
     void drawSolidRect(const Rect& rect, const AffineTransform& nodeToWorld, const Color4B& color);

@@ -1,8 +1,8 @@
 // An RGBA8 picture (rows top-down, straight alpha). A decoded image's pixels are taken over, never
-// copied. The texture holds its pixels only until a renderer has uploaded them (when first drawn,
-// and again after a change); from then on the renderer's copy is the only one, handed back should
-// that renderer go first. Leaves out pixel formats, mipmaps, PVR/ETC and initWithString (text is
-// rendered elsewhere into RGBA buffers).
+// copied. The texture holds its pixels only until a renderer has uploaded them (when first drawn
+// or prepared, and again after a change); from then on the renderer's copy is the only one, handed
+// back should that renderer go first. Leaves out pixel formats, mipmaps, PVR/ETC and initWithString
+// (text is rendered elsewhere into RGBA buffers).
 #pragma once
 
 #include <memory>

@@ -1,7 +1,9 @@
 #include "renderer/TextureCache.h"
 
+#include "base/Director.h"
 #include "platform/FileUtils.h"
 #include "platform/Image.h"
+#include "renderer/Renderer.h"
 #include "renderer/Texture2D.h"
 
 namespace cocos2d {
@@ -53,6 +55,11 @@ Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
         return nullptr;
     }
     _textures.emplace(key, RefPtr<Texture2D>::adopt(texture));
+    // Files are the large pictures (the sprite sheet): their decoded pixels should not wait for
+    // the first frame beside the renderer's copy.
+    if (Renderer* renderer = Director::getInstance()->getRenderer()) {
+        renderer->prepare(texture);
+    }
     return texture;
 }
 

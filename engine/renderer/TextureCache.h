@@ -1,6 +1,6 @@
-// Textures by file path, decoded by content (a sprite sheet named "PicLib.picture" loads). One
-// shared cache, emptied by the director's purge. Leaves out asynchronous loading, reloading
-// after a lost GL context and the cached-texture report.
+// Textures by file path, decoded by content (a sprite sheet named "PicLib.picture" loads), and
+// handed to the view's renderer as they load. One shared cache, emptied by the director's purge.
+// Leaves out asynchronous loading, reloading after a lost GL context and the cached-texture report.
 #pragma once
 
 #include <string>

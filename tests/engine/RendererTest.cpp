@@ -20,6 +20,24 @@ protected:
     Renderer* renderer() { return view->getRenderer(); }
 };
 
+// The sprite sheet is 26 MB decoded: loaded while a view is up, it goes to the renderer at once
+// rather than waiting for the first frame beside everything else loaded by then.
+TEST_F(RendererTest, FileLoadedWithAViewUp_IsHandedToTheRendererAtOnce) {
+    Texture2D* texture =
+        TextureCache::getInstance()->addImage(std::string(GASROOM_TEST_FIXTURES) + "/tiny.picture");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getData(), nullptr);
+    // Three texels a row, two rows: each texel 160 x 320 over the view.
+    V2F_C4B_T2F vertices[6];
+    quad(vertices, 0, 0, 480, 640, Color4B::WHITE);
+    renderer()->clear(Color4B::BLACK);
+    renderer()->drawTriangles(texture, vertices, 6, BlendFunc::DISABLE);
+    renderer()->present();
+    expectColorNear(framePixelAt(view, 80, 480), Color3B(255, 0, 0));
+    expectColorNear(framePixelAt(view, 400, 480), Color3B(0, 0, 255));
+    expectColorNear(framePixelAt(view, 240, 160), Color3B(0, 0, 0));
+}
+
 TEST_F(RendererTest, TexturedTriangles_ShowTheImageRowsTopDown) {
     // Top half red, bottom half blue. (The software rasteriser samples tiny textures poorly, so
     // the picture has a few texels a side.)
