@@ -127,13 +127,14 @@ for i in $(seq "$rounds"); do
     order="plain game"
     [ $((i % 2)) -eq 0 ] && order="game plain"
     for program in $order; do
-        /usr/bin/time -f "%e %M" -o "$tmp/time.$program.$i" "$build/tests/startup_$program"
+        /usr/bin/time -f "%e %M %U %S" -o "$tmp/time.$program.$i" "$build/tests/startup_$program"
     done
 done
-declare -A wall rss instructions
+declare -A wall rss cpu instructions
 for program in plain game; do
     wall[$program]=$(cat "$tmp"/time.$program.* | awk '{print $1}' | median)
     rss[$program]=$(cat "$tmp"/time.$program.* | awk '{print $2}' | median)
+    cpu[$program]=$(cat "$tmp"/time.$program.* | awk '{print $3 + $4}' | median)
 done
 # Instructions of the main thread, where the start-up runs; the mixer's thread works in real
 # time and would count the slowdown under valgrind. llvmpipe rasterises on the main thread.
@@ -152,6 +153,8 @@ done
 row "start-up, instructions (millions)" "$((instructions[game] / 1000000))" \
     "$((instructions[plain] / 1000000))" "$(ratio "${instructions[game]}" "${instructions[plain]}")"
 row "start-up, wall time (s)" "${wall[game]}" "${wall[plain]}" "$(ratio "${wall[game]}" "${wall[plain]}")"
+row "start-up, CPU time, all threads (s)" "${cpu[game]}" "${cpu[plain]}" \
+    "$(ratio "${cpu[game]}" "${cpu[plain]}")"
 row "start-up, peak memory (MB)" "$((rss[game] / 1024))" "$((rss[plain] / 1024))" \
     "$(ratio "${rss[game]}" "${rss[plain]}")"
 
