@@ -162,19 +162,15 @@ int main(int argc, char** argv) {
     };
     drawTitle();
     if (stay) {
-        // Idle on the title as a plain program would: every frame drawn at 45 a second until the
-        // window closes (or SIGTERM, which SDL turns into a quit event).
-        const Uint32 period = 1000 / 45;
-        for (bool open = true; open;) {
-            const Uint32 started = SDL_GetTicks();
-            SDL_Event event;
-            while (SDL_PollEvent(&event)) {
-                open = open && event.type != SDL_QUIT;
-            }
-            drawTitle();
-            const Uint32 spent = SDL_GetTicks() - started;
-            if (spent < period) {
-                SDL_Delay(period - spent);
+        // Idle on the title as a plain program would: asleep until an event comes, the title
+        // drawn again only when the window asks for it, until the window closes (or SIGTERM,
+        // which SDL turns into a quit event).
+        SDL_Event event;
+        while (SDL_WaitEvent(&event) && event.type != SDL_QUIT) {
+            if (event.type == SDL_WINDOWEVENT &&
+                (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                 event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+                drawTitle();
             }
         }
     }
