@@ -72,8 +72,14 @@ DriverSession::~DriverSession() {
 }
 
 bool DriverSession::launch() {
-    // The narration is built once per process; each session is a new process to the game.
+    // Each session is a new process to the game: the narration is built once per process, and
+    // text items start with the engine's own font settings (the room and the ending change them
+    // for the whole process), as the first session found them.
+    static const int startFontSize = MenuItemFont::getFontSize();
+    static const std::string startFontName = MenuItemFont::getFontName();
     GameState::storyLines.clear();
+    MenuItemFont::setFontSize(startFontSize);
+    MenuItemFont::setFontName(startFontName);
     return _app.applicationDidFinishLaunching();
 }
 
