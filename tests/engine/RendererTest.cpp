@@ -17,6 +17,15 @@ protected:
         const V2F_C4B_T2F all[6] = {bl, br, tr, bl, tr, tl};
         std::copy(all, all + 6, out);
     }
+    // A frame of one white-tinted textured quad over black, presented.
+    static void drawOnBlack(Renderer* target, Texture2D* texture, float x, float y, float w,
+                            float h, BlendFunc blend) {
+        V2F_C4B_T2F vertices[6];
+        quad(vertices, x, y, w, h, Color4B::WHITE);
+        target->clear(Color4B::BLACK);
+        target->drawTriangles(texture, vertices, 6, blend);
+        target->present();
+    }
     Renderer* renderer() { return view->getRenderer(); }
 };
 
@@ -28,11 +37,7 @@ TEST_F(RendererTest, FileLoadedWithAViewUp_IsHandedToTheRendererAtOnce) {
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->getData(), nullptr);
     // Three texels a row, two rows: each texel 160 x 320 over the view.
-    V2F_C4B_T2F vertices[6];
-    quad(vertices, 0, 0, 480, 640, Color4B::WHITE);
-    renderer()->clear(Color4B::BLACK);
-    renderer()->drawTriangles(texture, vertices, 6, BlendFunc::DISABLE);
-    renderer()->present();
+    drawOnBlack(renderer(), texture, 0, 0, 480, 640, BlendFunc::DISABLE);
     expectColorNear(framePixelAt(view, 80, 480), Color3B(255, 0, 0));
     expectColorNear(framePixelAt(view, 400, 480), Color3B(0, 0, 255));
     expectColorNear(framePixelAt(view, 240, 160), Color3B(0, 0, 0));
@@ -51,11 +56,7 @@ TEST_F(RendererTest, TexturedTriangles_ShowTheImageRowsTopDown) {
     }
     auto* texture = new Texture2D();
     ASSERT_TRUE(texture->initWithData(pixels, 8, 8));
-    V2F_C4B_T2F vertices[6];
-    quad(vertices, 100, 100, 200, 200, Color4B::WHITE);
-    renderer()->clear(Color4B::BLACK);
-    renderer()->drawTriangles(texture, vertices, 6, BlendFunc::ALPHA_NON_PREMULTIPLIED);
-    renderer()->present();
+    drawOnBlack(renderer(), texture, 100, 100, 200, 200, BlendFunc::ALPHA_NON_PREMULTIPLIED);
     expectColorNear(framePixelAt(view, 200, 280), Color3B(255, 0, 0));
     expectColorNear(framePixelAt(view, 200, 120), Color3B(0, 0, 255));
     expectColorNear(framePixelAt(view, 50, 50), Color3B(0, 0, 0));
@@ -145,11 +146,7 @@ protected:
 
     // Draws the texture over the view rectangle (100, 100, 200, 200) and presents.
     void drawIn(Renderer* target) {
-        V2F_C4B_T2F vertices[6];
-        quad(vertices, 100, 100, 200, 200, Color4B::WHITE);
-        target->clear(Color4B::BLACK);
-        target->drawTriangles(texture, vertices, 6, BlendFunc::DISABLE);
-        target->present();
+        drawOnBlack(target, texture, 100, 100, 200, 200, BlendFunc::DISABLE);
     }
     // Texels (4, 0) and (4, 7), at their centres: numbers 4 and 60, the second transparent
     // (unblended drawing shows its colour all the same).
