@@ -189,8 +189,7 @@ void SdlRenderer::clear(const Color4B& color) {
 void SdlRenderer::handOver(TextureHandle& handle) {
     const int w = handle.width;
     const int h = handle.height;
-    PixelBuffer pixels(new unsigned char[static_cast<size_t>(w) * static_cast<size_t>(h) * 4],
-                       std::default_delete<unsigned char[]>());
+    PixelBuffer pixels = makePixelBuffer(w, h);
     // Copied unblended onto a target of the same format and read from there: the bytes come
     // back exactly as they were uploaded, transparent texels' colours included.
     SDL_Renderer* r = _renderer.get();

@@ -59,7 +59,7 @@ bool Texture2D::updateWithData(const unsigned char* rgba8, int width, int height
         return false;
     }
     const size_t length = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-    PixelBuffer copy(new unsigned char[length], std::default_delete<unsigned char[]>());
+    PixelBuffer copy = makePixelBuffer(width, height);
     std::memcpy(copy.get(), rgba8, length);
     replaceContent(std::move(copy), width, height);
     return true;
