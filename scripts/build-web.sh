@@ -3,12 +3,12 @@
 # (index.html, gasroom.js, gasroom.wasm and gasroom.data, the resources and fonts the game
 # preloads) and gasroom-web.zip of it in the clone's root. Installs what is missing; builds the
 # libraries once, from Debian's source packages, into $GASROOM_WEB_CACHE (default
-# ~/.cache/gasroom-web, outside the clone); then the engine and the game into $BUILD_DIR
+# ~/.cache/gasroom-web, outside the clone); then the engine and the game into $WEB_BUILD_DIR
 # (default build-web/).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cache=${GASROOM_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/gasroom-web}
-build=${BUILD_DIR:-$root/build-web}
+build=${WEB_BUILD_DIR:-$root/build-web}
 archive=$root/gasroom-web.zip
 
 "$root/scripts/install-deps.sh" emscripten binaryen python3-fonttools dpkg-dev zip
@@ -40,7 +40,8 @@ fi
 mv "$texts.new" "$texts"
 
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
-    -DCMAKE_BUILD_TYPE=Release -DGASROOM_TESTS=OFF -DGASROOM_WEB_FONTS="$fonts" >/dev/null
+    -DCMAKE_BUILD_TYPE=Release -DGASROOM_TESTS=OFF -DGASROOM_WEB_FONTS="$fonts" \
+    -DGASROOM_WEB_LEFT_OUT="$(IFS=';' && echo "${resources_left_out[*]}")" >/dev/null
 nice -n 19 cmake --build "$build" -j"$(nproc)"
 
 site=$build/site

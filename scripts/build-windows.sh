@@ -2,14 +2,14 @@
 # Cross-builds the game for 64-bit Windows with MinGW-w64 and packs gasroom-windows-x64.zip in the
 # clone's root. Installs what is missing; builds the libraries once, from Debian's source
 # packages, into $GASROOM_WINDOWS_CACHE (default ~/.cache/gasroom-windows, outside the clone);
-# then the engine, the game and the driver into $BUILD_DIR (default build-windows/).
+# then the engine, the game and the driver into $WINDOWS_BUILD_DIR (default build-windows/).
 # The archive holds one folder, gasroom/: gasroom.exe and gasroom-driver.exe (static: no DLL),
 # resources/, fonts/ with the faces the game falls back on and their licences, licences/ of the
 # libraries linked in, and README.txt.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cache=${GASROOM_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/gasroom-windows}
-build=${BUILD_DIR:-$root/build-windows}
+build=${WINDOWS_BUILD_DIR:-$root/build-windows}
 archive=$root/gasroom-windows-x64.zip
 
 "$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
@@ -29,16 +29,14 @@ mkdir -p "$folder/fonts/licences" "$folder/licences"
 for exe in gasroom gasroom-driver; do
     x86_64-w64-mingw32-strip -o "$folder/$exe.exe" "$build/$exe.exe"
 done
+# shellcheck source=scripts/shipped-files.sh
+. "$root/scripts/shipped-files.sh"
 cp -r "$root/resources" "$folder/resources"
-# fontconfig's alias file means nothing on Windows (the engine maps the names itself), nor does git's
-# placeholder.
-rm -f "$folder/resources/fonts.conf" "$folder/resources/.gitkeep"
+rm -f "${resources_left_out[@]/#/$folder/resources/}"
 cp "$root/proj.win32/README.txt" "$folder/README.txt"
 
 # The faces the Linux build's aliases pick, for the names Windows has no font of its own for,
 # and the licences of everything linked into the programs.
-# shellcheck source=scripts/shipped-files.sh
-. "$root/scripts/shipped-files.sh"
 for file in "${!font_packages[@]}"; do
     cp "$(font_path "$file")" "$folder/fonts/$file"
 done

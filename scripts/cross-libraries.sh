@@ -1,48 +1,16 @@
+# shellcheck shell=bash
 # Fetches Debian source packages of the machine's own release and builds them for another platform;
 # sourced by windows-deps.sh and web-deps.sh. The caller sets $sources (where the packages unpack),
 # $prefix (where libraries install), $toolchain (CMake's toolchain file), $platform (a name for
 # messages), $build_name (each package's build folder), $jobs, and cross_cmake_args, options every
 # CMake build of theirs gets.
-
-# apt-get source needs deb-src entries; add them for the archives the machine already installs
-# from (same addresses, suites and keys), unless some are there.
-ensure_source_entries() {
-    if grep -rqsE '^(deb-src |Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-        return
-    fi
-    local codename list=/etc/apt/sources.list.d/gasroom-deb-src
-    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-    {
-        for file in /etc/apt/sources.list.d/*.sources; do
-            [ -e "$file" ] || continue
-            awk -v codename="$codename" '
-                function flush() {
-                    if (stanza != "" && types ~ /(^| )deb( |$)/ && enabled !~ /no/ &&
-                        suites ~ ("(^| )" codename "([ -]|$)")) {
-                        print stanza
-                    }
-                    stanza = types = suites = enabled = ""
-                }
-                /^[[:space:]]*$/ { flush(); next }
-                /^#/ { next }
-                /^Types:/ { types = $0; sub(/^Types:[[:space:]]*/, "", types)
-                            stanza = stanza "Types: deb-src\n"; next }
-                /^Suites:/ { suites = $0 }
-                /^Enabled:/ { enabled = $0 }
-                { stanza = stanza $0 "\n" }
-                END { flush() }
-            ' "$file"
-        done
-    } >"$list.sources"
-    {
-        cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
-            awk -v codename="$codename" '$1 == "deb" && $0 ~ (" " codename "([ -]|$)") {
-                $1 = "deb-src"; print }' || true
-    } >"$list.list"
-    [ -s "$list.list" ] || rm -f "$list.list"
-    echo "added deb-src entries: $list.*"
-    apt-get update -qq
-}
+: "${root:?}" "${sources:?}" "${prefix:?}" "${toolchain:?}" "${platform:?}" "${build_name:?}" \
+    "${jobs:?}"
+# shellcheck disable=SC2154 # the caller's array, checked here
+if ! declare -p cross_cmake_args >/dev/null 2>&1; then
+    echo "cross-libraries.sh: the caller sets cross_cmake_args (empty for none)" >&2
+    exit 2
+fi
 
 # Unpacks the source package into its own folder under $sources and prints the tree's path. The
 # newest version first; an archive mirror may list a version whose files it lacks, so older listed
@@ -69,9 +37,7 @@ fetch() {
 
 # Makes sure apt knows the release's source packages.
 ensure_sources_known() {
-    if ! apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Version:'; then
-        ensure_source_entries
-    fi
+    "$root/scripts/install-deps.sh" --sources
 }
 
 failed() {

@@ -1,7 +1,63 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing and testing the game need.
 # Idempotent and quick when everything is there: apt runs only for missing packages.
+# usage: install-deps.sh [--sources] [PACKAGE...]
+#   PACKAGE...  installed beside the ones every build needs
+#   --sources   also makes apt know the release's source packages (the Windows and browser
+#               libraries are built from them), adding deb-src entries when there are none
 set -euo pipefail
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+    sudo="sudo"
+fi
+
+# Adds deb-src entries for the archives the machine already installs from (same addresses,
+# suites and keys), unless apt knows the release's source packages already.
+ensure_source_entries() {
+    if apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Version:'; then
+        return
+    fi
+    if grep -rqsE '^(deb-src |Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+        $sudo apt-get update -qq
+        return
+    fi
+    local codename list=/etc/apt/sources.list.d/gasroom-deb-src file
+    # shellcheck disable=SC1091 # the machine's own release file
+    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    for file in /etc/apt/sources.list.d/*.sources; do
+        [ -e "$file" ] || continue
+        awk -v codename="$codename" '
+            function flush() {
+                if (stanza != "" && types ~ /(^| )deb( |$)/ && enabled !~ /no/ &&
+                    suites ~ ("(^| )" codename "([ -]|$)")) {
+                    print stanza
+                }
+                stanza = types = suites = enabled = ""
+            }
+            /^[[:space:]]*$/ { flush(); next }
+            /^#/ { next }
+            /^Types:/ { types = $0; sub(/^Types:[[:space:]]*/, "", types)
+                        stanza = stanza "Types: deb-src\n"; next }
+            /^Suites:/ { suites = $0 }
+            /^Enabled:/ { enabled = $0 }
+            { stanza = stanza $0 "\n" }
+            END { flush() }
+        ' "$file"
+    done | $sudo tee "$list.sources" >/dev/null
+    { cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
+        awk -v codename="$codename" '$1 == "deb" && $0 ~ (" " codename "([ -]|$)") {
+            $1 = "deb-src"; print }' || true; } | $sudo tee "$list.list" >/dev/null
+    [ -s "$list.list" ] || $sudo rm -f "$list.list"
+    echo "added deb-src entries: $list.*"
+    $sudo apt-get update -qq
+}
+
+sources=0
+if [ "${1:-}" = --sources ]; then
+    sources=1
+    shift
+fi
 
 packages=(
     # toolchain
@@ -28,13 +84,10 @@ for p in "${packages[@]}"; do
         missing+=("$p")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then
-    sudo="sudo"
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    $sudo apt-get update -qq
+    $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-echo "installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+[ "$sources" -eq 0 ] || ensure_source_entries

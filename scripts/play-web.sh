@@ -4,7 +4,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build-web.sh"
-site=${BUILD_DIR:-$root/build-web}/site
+site=${WEB_BUILD_DIR:-$root/build-web}/site
 port=${PORT:-8045}
 echo "the game: http://127.0.0.1:$port/  (Ctrl+C stops the server)"
 exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site"

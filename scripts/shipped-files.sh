@@ -1,6 +1,13 @@
-# What the Windows and the browser versions ship beside the game besides its resources: the faces
+# shellcheck shell=bash
+# What the Windows and the browser versions ship beside the game besides its resources (and what
+# of resources/ they leave out): the faces
 # the Linux build's font aliases pick (those platforms have no fontconfig, or not these faces),
 # and the licences of the libraries built into them. Sourced by build-windows.sh and build-web.sh.
+
+# Files of resources/ that serve the Linux build alone: fontconfig's aliases (the other platforms
+# map the names themselves) and git's placeholder.
+# shellcheck disable=SC2034 # read by the scripts that source this one
+resources_left_out=(fonts.conf .gitkeep)
 
 declare -A font_packages=(
     [gkai00mp.ttf]=fonts-arphic-gkai00mp
@@ -31,11 +38,12 @@ font_licences() {
 }
 
 # library_licences SOURCES FOLDER: the licence of each library built from the source packages
-# unpacked under SOURCES, FOLDER/PACKAGE.txt.
+# unpacked under SOURCES (one folder a package, as cross-libraries.sh fetches them, so the
+# libraries are listed there alone), FOLDER/PACKAGE.txt.
 library_licences() {
-    local package tree
-    for package in libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype zlib tinyxml2; do
-        tree=$(find "$1/$package" -mindepth 1 -maxdepth 1 -type d | head -n 1)
-        cp "$tree/debian/copyright" "$2/$package.txt"
+    local dir tree
+    for dir in "$1"/*/; do
+        tree=$(find "$dir" -mindepth 1 -maxdepth 1 -type d | head -n 1)
+        cp "$tree/debian/copyright" "$2/$(basename "$dir").txt"
     done
 }

@@ -6,5 +6,5 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" chromium
 "$root/scripts/build-web.sh"
-BUILD_DIR=${LINUX_BUILD_DIR:-$root/build} "$root/scripts/build.sh"
-ctest --test-dir "${LINUX_BUILD_DIR:-$root/build}" -L web --output-on-failure
+"$root/scripts/build.sh"
+ctest --test-dir "${BUILD_DIR:-$root/build}" -L web --output-on-failure

@@ -151,7 +151,12 @@ for _ in $(seq 50); do
     [ -s "$work/display" ] && break
     sleep 0.2
 done
-export DISPLAY=:$(cat "$work/display")
+if [ ! -s "$work/display" ]; then
+    echo "Xvfb did not start" >&2
+    exit 1
+fi
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
 # Wine's session started for the drivers above has no display; the window needs a new one.
 "$wineserver" -k 2>/dev/null || true
 "$wineserver" -w

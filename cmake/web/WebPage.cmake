@@ -2,6 +2,7 @@
 # font files, preloaded into the browser's file system), which proj.web/index.html loads.
 # scripts/build-web.sh configures it with the folder of fonts to ship.
 set(GASROOM_WEB_FONTS "" CACHE PATH "The font files the page preloads into /fonts")
+set(GASROOM_WEB_LEFT_OUT "" CACHE STRING "Files of resources/ the page does not preload")
 if(NOT IS_DIRECTORY "${GASROOM_WEB_FONTS}")
     message(FATAL_ERROR "GASROOM_WEB_FONTS must name the folder of the faces to ship")
 endif()
@@ -26,7 +27,8 @@ target_link_options(gasroom PRIVATE
     -sEXPORTED_FUNCTIONS=_main,_malloc,_free
     -sEXPORTED_RUNTIME_METHODS=UTF8ToString
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/resources@/resources"
-    "SHELL:--exclude-file ${PROJECT_SOURCE_DIR}/resources/fonts.conf"
-    "SHELL:--exclude-file ${PROJECT_SOURCE_DIR}/resources/.gitkeep"
     "SHELL:--preload-file ${GASROOM_WEB_FONTS}@/fonts")
+foreach(file IN LISTS GASROOM_WEB_LEFT_OUT)
+    target_link_options(gasroom PRIVATE "SHELL:--exclude-file ${PROJECT_SOURCE_DIR}/resources/${file}")
+endforeach()
 set_property(TARGET gasroom APPEND PROPERTY LINK_DEPENDS ${response})
