@@ -11,7 +11,7 @@ rounds=${1:-7}
 callgrind_rounds=${CALLGRIND_ROUNDS:-3}
 idle_seconds=${IDLE_SECONDS:-10}
 
-"$root/scripts/install-deps.sh" valgrind time python3
+"$root/scripts/install-deps.sh" bench
 build=${BENCH_BUILD_DIR:-$root/build-bench}
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DGASROOM_BENCHMARKS=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target gasroom gasroom_bench startup_game startup_plain window_frames \

@@ -11,7 +11,7 @@ cache=${GASROOM_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/gasroom-web}
 build=${WEB_BUILD_DIR:-$root/build-web}
 archive=$root/gasroom-web.zip
 
-"$root/scripts/install-deps.sh" emscripten binaryen python3-fonttools dpkg-dev zip
+"$root/scripts/install-deps.sh" web
 "$root/scripts/web-deps.sh" "$cache"
 export NODE_PATH=/usr/share/nodejs
 export GASROOM_WEB_PREFIX=$cache/prefix

@@ -12,8 +12,7 @@ cache=${GASROOM_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/gasroom-windows}
 build=${WINDOWS_BUILD_DIR:-$root/build-windows}
 archive=$root/gasroom-windows-x64.zip
 
-"$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
-    binutils-mingw-w64-x86-64 dpkg-dev zip
+"$root/scripts/install-deps.sh" windows
 "$root/scripts/windows-deps.sh" "$cache"
 
 export GASROOM_WINDOWS_PREFIX=$cache/prefix

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing and testing the game need.
 # Idempotent and quick when everything is there: apt runs only for missing packages.
-# usage: install-deps.sh [--sources] [PACKAGE...]
-#   PACKAGE...  installed beside the ones every build needs
+# usage: install-deps.sh [--sources] [GROUP...]
+#   GROUP...    what a script needs beside the ones every build needs, named below: fuzz,
+#               windows, wine, web, browser, bench; `all` is every group with --sources, which
+#               CI installs in one step before anything else
 #   --sources   also makes apt know the release's source packages (the Windows and browser
 #               libraries are built from them), adding deb-src entries when there are none
 set -euo pipefail
@@ -53,11 +55,44 @@ ensure_source_entries() {
     $sudo apt-get update -qq
 }
 
+declare -A groups=(
+    # the file readers' fuzz targets: clang with libFuzzer and the sanitizers' runtime
+    [fuzz]="clang libclang-rt-14-dev"
+    # the Windows version's cross compiler, and what packs its archive
+    [windows]="g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+        dpkg-dev zip"
+    # its tests: Wine, a private X server, and the pictures read back and compared
+    [wine]="wine64 xvfb xdotool unzip imagemagick"
+    # the browser version's compiler and optimiser, and the font cutter
+    [web]="emscripten binaryen python3-fonttools dpkg-dev zip"
+    # its tests' browser
+    [browser]="chromium"
+    # the benchmarks' instruction counts and times
+    [bench]="valgrind time python3"
+)
+
 sources=0
-if [ "${1:-}" = --sources ]; then
-    sources=1
-    shift
-fi
+extra=()
+for arg in "$@"; do
+    case $arg in
+        --sources) sources=1 ;;
+        all)
+            sources=1
+            for group in "${!groups[@]}"; do
+                read -ra words <<<"${groups[$group]//$'\n'/ }"
+                extra+=("${words[@]}")
+            done
+            ;;
+        *)
+            if [ -z "${groups[$arg]+set}" ]; then
+                echo "install-deps.sh: no group $arg (groups: ${!groups[*]} all)" >&2
+                exit 2
+            fi
+            read -ra words <<<"${groups[$arg]//$'\n'/ }"
+            extra+=("${words[@]}")
+            ;;
+    esac
+done
 
 packages=(
     # toolchain
@@ -76,7 +111,7 @@ packages=(
     # the faces the game's font names map to
     fonts-arphic-gkai00mp fonts-wqy-microhei fonts-wqy-zenhei fonts-smiley-sans fonts-liberation2
 )
-packages+=("$@")
+packages+=("${extra[@]}")
 
 missing=()
 for p in "${packages[@]}"; do

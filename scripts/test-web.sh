@@ -4,7 +4,7 @@
 # (CTest's label "web"): the game played in headless chromium with the mouse and by touch.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh" chromium
+"$root/scripts/install-deps.sh" browser
 "$root/scripts/build-web.sh"
 "$root/scripts/build.sh"
 ctest --test-dir "${BUILD_DIR:-$root/build}" -L web --output-on-failure

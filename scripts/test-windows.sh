@@ -19,7 +19,7 @@ if [ ! -f "$archive" ]; then
     echo "no $archive: run scripts/build-windows.sh first" >&2
     exit 1
 fi
-"$root/scripts/install-deps.sh" wine64 xvfb xdotool unzip imagemagick
+"$root/scripts/install-deps.sh" wine
 # The Linux driver whose traces the Windows ones are held against.
 BUILD_DIR=$linux_build "$root/scripts/build.sh"
 

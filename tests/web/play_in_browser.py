@@ -20,13 +20,31 @@ import threading
 import time
 import xml.etree.ElementTree as ElementTree
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "soak"))
 import cdp  # noqa: E402
 import png  # noqa: E402
+from scene_tree import VIEW_HEIGHT, VIEW_WIDTH, parse_dump  # noqa: E402
 
-VIEW_WIDTH, VIEW_HEIGHT = 480, 640
-HELP_PANEL = " tag=1001 "  # the first room's help panel, in the dump
 LOAD_SECONDS = 90
+FRAME_RATE = 45
+
+# The items and hot spots pressed, by screen and tag, as each screen tags them.
+TITLE_START = 1050
+NAME_FIELD = 2
+NAME_START = 1050
+STORY_TEXT = 2
+HELP_CONTINUE = 5
+HELP_PANEL = 1001
+TELEVISION, BED, WINDOW, ROOM_KEY = 1, 2, 3, 6
+PAUSE_ITEM, INVENTORY_ITEM = 301, 302
+QUIZ_EXIT = 15
+PAUSE_BACK, PAUSE_QUIT = 1, 3
+EFFECTS_SLIDER, MUSIC_SLIDER = 20, 21
+NOTE, PILLOW, BED_EXIT = 61, 62, 13
+WAY_TO_KEYHOLE = 66
+KEYHOLE, USE_KEY = 61, 16
 
 
 class Failure(Exception):
@@ -113,40 +131,76 @@ class Game:
         py = ((VIEW_HEIGHT - y) * self.target_h / VIEW_HEIGHT + self.offset_y) / self.scale
         return px, py
 
-    def press(self, x, y, settle=0.15):
+    def frames(self):
+        """Frames the game has run: every wait below is counted in them, not in seconds."""
+        return self.page.evaluate("Module._gasroom_probe_frames()")
+
+    def wait_frames(self, count):
+        start = self.frames()
+        wait_for(f"{count} frames", lambda: self.frames() >= start + count, 10)
+
+    def tree(self):
+        return parse_dump(self.dump().splitlines())
+
+    def node(self, tag, kinds=("MenuItem",), frame=None):
+        """The shown node of the running screen with the tag (and the sprite frame, where given)
+        whose class starts with one of kinds, leaving out the pictures inside image items; the
+        last drawn when there are several."""
+        found = [node for node in self.tree().nodes
+                 if node.tag == tag and node.shown and node.kind.startswith(kinds) and
+                 (frame is None or node.frame == frame) and
+                 not (node.parent and node.parent.kind.startswith("MenuItem"))]
+        check(found, f"no node tagged {tag} on the screen:\n{self.dump()}")
+        return found[-1]
+
+    def centre(self, node):
+        x, y, w, h = node.clipped_box()
+        return x + w / 2, y + h / 2
+
+    def press(self, tag, kinds=("MenuItem",), frame=None):
+        """Presses the node at the centre of its box, and lets the game run two frames after
+        (the screens take one press a frame)."""
+        self.press_at(*self.centre(self.node(tag, kinds, frame)))
+
+    def press_at(self, x, y):
         px, py = self.page_point(x, y)
         if self.touch:
             self.page.touch("touchStart", px, py)
-            time.sleep(0.05)
+            self.wait_frames(1)
             self.page.touch("touchEnd")
         else:
             self.page.mouse("mouseMoved", px, py)
             self.page.mouse("mousePressed", px, py)
-            time.sleep(0.05)
+            self.wait_frames(1)
             self.page.mouse("mouseReleased", px, py)
-        time.sleep(settle)
+        self.wait_frames(2)
+
+    def drag_slider(self, tag, fraction):
+        """Drags the slider's thumb from its right end to the fraction of its length."""
+        x, y, w, h = self.node(tag, ("ControlSlider",)).box
+        self.drag((x + w - 2, y + h / 2), (x + w * fraction, y + h / 2))
 
     def drag(self, start, end, steps=8):
-        """Presses at start, moves to end in steps, and lets go there."""
+        """Presses at start, moves to end in steps, one frame each, and lets go there."""
         points = [self.page_point(start[0] + (end[0] - start[0]) * i / steps,
                                   start[1] + (end[1] - start[1]) * i / steps)
                   for i in range(steps + 1)]
         if self.touch:
             self.page.touch("touchStart", *points[0])
             for point in points[1:]:
-                time.sleep(0.03)
+                self.wait_frames(1)
                 self.page.touch("touchMove", *point)
             self.page.touch("touchEnd")
         else:
             self.page.mouse("mouseMoved", *points[0])
             self.page.mouse("mousePressed", *points[0])
             for point in points[1:]:
-                time.sleep(0.03)
+                self.wait_frames(1)
                 self.page.call("Input.dispatchMouseEvent", {
                     "type": "mouseMoved", "x": point[0], "y": point[1], "button": "left",
                     "buttons": 1})
             self.page.mouse("mouseReleased", *points[-1])
-        time.sleep(0.2)
+        self.wait_frames(2)
 
     def dump(self):
         return self.page.evaluate("UTF8ToString(Module._gasroom_probe_dump())")
@@ -157,8 +211,16 @@ class Game:
 
     def screen(self):
         """The class of the running scene's layer (the stack changes a frame before it runs)."""
-        match = re.search(r"^  (\w+) ", self.dump(), re.M)
-        return match.group(1) if match else ""
+        nodes = self.tree().nodes
+        layers = [node.kind for node in nodes if node.depth == 1]
+        return layers[0] if layers else ""
+
+    def shows(self, tag):
+        return any(node.tag == tag and node.shown for node in self.tree().nodes)
+
+    def text_of(self, tag):
+        return next((node.text for node in self.tree().nodes if node.tag == tag and
+                     node.kind == "Label"), None)
 
     def wait_screen(self, name, timeout=10.0):
         try:
@@ -195,39 +257,46 @@ def slider_value(game, tag):
 
 def title_to_room(game, name):
     """Title, name entry with a typed Chinese name, twelve narration pages, the first room."""
-    game.press(240, 128)
+    game.press(TITLE_START)
     game.wait_screen("StartScene", 5)
-    game.press(240, 430, settle=0.3)
-    check(game.page.evaluate("document.activeElement.id") == "text-input",
-          "the name field did not take the keyboard's focus")
+    game.press(NAME_FIELD, ("EditBox",))
+    wait_for("the name field to take the keyboard's focus",
+             lambda: game.page.evaluate("document.activeElement.id") == "text-input", 5)
     # An input method's composition shows in the field as it is typed, then the choice commits.
     game.page.call("Input.imeSetComposition",
                    {"text": "xiao", "selectionStart": 4, "selectionEnd": 4})
     wait_for("the composition in the field", lambda: "xiao" in game.dump(), 5)
     game.page.insert_text(name)
     wait_for("the typed name", lambda: f'text="{name}"' in game.dump(), 5)
-    game.press(240, 192)
+    game.press(NAME_START)
     game.wait_screen("StoryScene", 5)
-    time.sleep(1.2)
-    for _ in range(12):
-        game.press(416, 30, settle=0.25)
+    for page in range(1, 12):
+        before = game.text_of(STORY_TEXT)
+        game.press(-1, ("MenuItemImage",), frame="next.png")
+        wait_for(f"the narration's page {page + 1}",
+                 lambda: game.text_of(STORY_TEXT) not in (before, None), 5)
+    game.press(-1, ("MenuItemImage",), frame="next.png")
     game.wait_screen("MainScene", 5)
 
 
 def answer(game, answers, right):
     """Answers the question on screen, rightly or wrongly; returns the change of the time left
-    and the seconds that passed between the two readings."""
+    and the game's seconds (frames at its rate) that passed between the two readings."""
     dump = game.dump()
-    texts = re.findall(r'^\s+Label .*?text="((?:[^"\\]|\\.)*)"', dump, re.M)
+    texts = [node.text for node in game.tree().nodes if node.kind == "Label"]
     question = next((t for t in texts if t in answers), None)
     check(question is not None, f"no known question on the quiz screen:\n{dump}")
     bingo, count = answers[question]
     choice = bingo if right else (bingo + 1) % count
     before = float(game.state()["timeLeft"])
-    started = time.monotonic()
-    game.press(240, 422 - 55 * choice, settle=0.3)
+    frames = game.frames()
+    game.press(choice)
+    # The next question comes at once: its scene shows the new time.
+    wait_for("the next question", lambda: question not in [
+        node.text for node in game.tree().nodes if node.kind == "Label"] and
+        game.screen() == "QuestionScene", 5)
     after = float(game.state()["timeLeft"])
-    return after - before, time.monotonic() - started
+    return after - before, (game.frames() - frames) / FRAME_RATE
 
 
 def play_with_mouse(browser, site, resources, driver, shots):
@@ -235,7 +304,8 @@ def play_with_mouse(browser, site, resources, driver, shots):
     print(f"ok: the title is up {load:.1f} s after the page was opened")
     check(game.audio_state() != "running", "sound started before the player's first press")
 
-    time.sleep(1)
+    # The title's burst of blood settles in its first second.
+    game.wait_frames(FRAME_RATE)
     browser_title = os.path.join(shots, "title-browser.png")
     driver_title = os.path.join(shots, "title-driver.png")
     game.page.screenshot(browser_title)
@@ -248,30 +318,27 @@ def play_with_mouse(browser, site, resources, driver, shots):
     title_to_room(game, "小明")
     check(game.audio_state() == "running", "sound did not start on the first press")
     print("ok: sound started on the first press")
-    check(HELP_PANEL in game.dump(), "the first room shows no help panel")
+    check(game.shows(HELP_PANEL), "the first room shows no help panel")
     game.page.screenshot(os.path.join(shots, "room-help-browser.png"))
-    game.press(290, 92)
-    wait_for("the help panel to close", lambda: HELP_PANEL not in game.dump(), 5)
+    game.press(HELP_CONTINUE)
+    wait_for("the help panel to close", lambda: not game.shows(HELP_PANEL), 5)
     print("ok: title, name typed in Chinese, twelve narration pages, the room and its help")
 
     answers = question_answers(resources)
-    time.sleep(0.3)
-    game.press(160, 455, settle=0.5)
+    game.press(TELEVISION)
     game.wait_screen("QuestionScene", 5)
     change, elapsed = answer(game, answers, right=True)
-    check(12.5 - elapsed - 0.25 <= change <= 12.5 + 0.05,
-          f"a right answer changed the time left by {change:+.2f} s")
-    game.wait_screen("QuestionScene", 5)
-    time.sleep(0.3)
+    check(12.5 - elapsed - 0.15 <= change <= 12.5 + 0.05,
+          f"a right answer changed the time left by {change:+.2f} s in {elapsed:.2f} s")
     change, elapsed = answer(game, answers, right=False)
-    check(-3.3 - elapsed - 0.25 <= change <= -3.3 + 0.05,
-          f"a wrong answer changed the time left by {change:+.2f} s")
+    check(-3.3 - elapsed - 0.15 <= change <= -3.3 + 0.05,
+          f"a wrong answer changed the time left by {change:+.2f} s in {elapsed:.2f} s")
     print("ok: a right answer gives 12.5 s, a wrong one takes 3.3 s")
-    game.press(240, 172, settle=0.3)
+    game.press(QUIZ_EXIT)
     game.wait_screen("MainScene", 5)
 
     # Another tab in front hides the game's; the time away is not the game's, as a minimised
-    # window's is not.
+    # window's is not. The seconds away are what is tested: they are slept, not waited on.
     before = float(game.state()["timeLeft"])
     started = time.monotonic()
     other = browser.call("Target.createTarget", {"url": "about:blank"})["targetId"]
@@ -282,18 +349,18 @@ def play_with_mouse(browser, site, resources, driver, shots):
     game.page.call("Page.bringToFront")
     wait_for("the game's tab to show again",
              lambda: game.page.evaluate("document.visibilityState") == "visible", 5)
-    time.sleep(0.5)
+    game.wait_frames(FRAME_RATE // 2)
     spent = before - float(game.state()["timeLeft"])
     away = time.monotonic() - started
     check(spent < away - 2.5, f"{spent:.1f} s of the clock went in {away:.1f} s with the tab away")
     print(f"ok: a hidden tab holds the clock ({spent:.1f} s spent in {away:.1f} s)")
 
-    game.press(470, 8, settle=0.3)
+    game.press(PAUSE_ITEM)
     game.wait_screen("MenuScene", 5)
-    game.drag((390, 120), (165, 120))
-    check(0.2 <= slider_value(game, 21) <= 0.3, "a mouse drag did not move the effects slider")
+    game.drag_slider(MUSIC_SLIDER, 0.25)
+    check(0.2 <= slider_value(game, MUSIC_SLIDER) <= 0.3, "a mouse drag did not move a slider")
     game.page.screenshot(os.path.join(shots, "pause-browser.png"))
-    game.press(240, 550)
+    game.press(PAUSE_QUIT)
     wait_for("the page's end message", lambda: "游戏已结束" in game.status_text(), 5)
     print("ok: a drag moves a slider; the pause menu's quit ends the game and the page says so")
 
@@ -302,24 +369,35 @@ def play_by_touch(browser, site, shots):
     # A phone held upright: 390 x 844 CSS pixels at three device pixels each.
     game, load = open_game(browser, site, 390, 844, 3, touch=True)
     title_to_room(game, "小红")
-    game.press(290, 92)
-    wait_for("the help panel to close", lambda: HELP_PANEL not in game.dump(), 5)
-    # A finger drags the pause menu's music slider from full to a quarter.
-    time.sleep(0.3)
-    game.press(470, 8, settle=0.3)
+    game.press(HELP_CONTINUE)
+    wait_for("the help panel to close", lambda: not game.shows(HELP_PANEL), 5)
+    # A finger drags the pause menu's other slider from full to a quarter.
+    game.press(PAUSE_ITEM)
     game.wait_screen("MenuScene", 5)
-    game.drag((390, 40), (165, 40))
-    check(0.2 <= slider_value(game, 20) <= 0.3, "a finger's drag did not move the music slider")
-    game.press(240, 620, settle=0.3)
+    game.drag_slider(EFFECTS_SLIDER, 0.25)
+    check(0.2 <= slider_value(game, EFFECTS_SLIDER) <= 0.3,
+          "a finger's drag did not move a slider")
+    game.press(PAUSE_BACK)
     game.wait_screen("MainScene", 5)
     # The winning way: the key, the bed, the note under the pillow, back, the window, the
     # wall, the keyhole and its key dialog.
-    for x, y, settle in [(358, 73, 0.3), (184, 121, 0.5), (440, 370, 0.3), (400, 340, 0.3),
-                         (240, 25, 0.5), (287, 495, 0.5), (240, 265, 0.5), (240, 320, 0.3),
-                         (190, 290, 0.5)]:
-        game.press(x, y, settle)
+    game.press(ROOM_KEY)
+    wait_for("the key in the bag", lambda: "502" in game.state()["bag"], 5)
+    game.press(BED)
+    game.wait_screen("BedScene", 5)
+    game.press(PILLOW, ("Sprite",))
+    game.press(NOTE, ("Sprite",))
+    wait_for("the note in the bag", lambda: "501" in game.state()["bag"], 5)
+    game.press(BED_EXIT)
+    game.wait_screen("MainScene", 5)
+    game.press(WINDOW)
+    game.wait_screen("WindowScene", 5)
+    game.press(WAY_TO_KEYHOLE, ("Sprite",))
+    game.wait_screen("LockScene", 5)
+    game.press(KEYHOLE, ("Sprite",))
+    game.press(USE_KEY)
     game.page.screenshot(os.path.join(shots, "ending-phone.png"))
-    wait_for("the ending's last page", lambda: game.screen() == "GameWin", 10)
+    game.wait_screen("GameWin", 10)
     print(f"ok: a slider dragged and the game won by touch on a phone-sized screen "
           f"(title after {load:.1f} s)")
 
