@@ -10,6 +10,7 @@
 #include "base/EventListenerKeyboard.h"
 #include "base/EventListenerMouse.h"
 #include "base/EventMouse.h"
+#include "base/Macros.h"
 #include "base/Touch.h"
 #include "extension/Scale9Sprite.h"
 #include "platform/FontCache.h"
@@ -335,6 +336,8 @@ void EditBox::onKeyPressed(EventKeyboard::KeyCode key) {
 }
 
 void EditBox::insertAtCaret(const std::string& text) {
+    CCASSERT(TextEncoding::isCharacterBoundary(_text, _caret),
+             "EditBox: the caret is not on a character boundary of its text");
     size_t kept = text.size();
     if (_maxLength > 0) {
         const size_t used = TextEncoding::countCharacters(_text);
@@ -390,6 +393,8 @@ SizedFont* EditBox::labelFont() const {
 }
 
 void EditBox::refreshLabels() {
+    CCASSERT(TextEncoding::isCharacterBoundary(_text, _caret),
+             "EditBox: the caret is not on a character boundary of its text");
     SizedFont* font = labelFont();
     const float room = _contentSize.width - 2 * kTextInset;
 

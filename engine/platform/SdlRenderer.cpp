@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/Macros.h"
 #include "platform/TexturedRect.h"
 #include "renderer/Texture2D.h"
 
@@ -40,6 +41,14 @@ struct SdlRenderer::Frame {
                vertices.size() == o.vertices.size() &&
                (vertices.empty() || std::memcmp(vertices.data(), o.vertices.data(),
                                                 vertices.size() * sizeof(SDL_Vertex)) == 0);
+    }
+    // Batch i is whole triangles within the vertices, right after the batch before: batches are
+    // added in order, each taking the vertices that follow the last.
+    bool holds(size_t i) const {
+        const Batch& batch = batches[i];
+        const size_t begins = i == 0 ? 0 : batches[i - 1].first + batches[i - 1].count;
+        return batch.count % 3 == 0 && batch.first == begins &&
+               batch.first + batch.count <= vertices.size();
     }
     bool draws(const SDL_Texture* texture) const {
         for (const Batch& batch : batches) {
@@ -223,6 +232,10 @@ void SdlRenderer::draw(const Batch& batch, const SDL_Vertex* vertices) {
 
 void SdlRenderer::drawSoft(const Frame& frame, size_t first, size_t last) {
     // A run of batches holds a run of vertices.
+    CCASSERT(first < last && last <= frame.batches.size(), "SdlRenderer: an empty run of batches");
+    for (size_t i = first; i < last; ++i) {
+        CCASSERT(frame.holds(i), "SdlRenderer: a batch lies outside its frame's vertices");
+    }
     const size_t begin = frame.batches[first].first;
     const size_t end = frame.batches[last - 1].first + frame.batches[last - 1].count;
     const bool layered =
@@ -248,6 +261,7 @@ void SdlRenderer::send(const Frame& frame) {
     }
     for (size_t i = 0; i < frame.batches.size();) {
         if (!frame.batches[i].soft) {
+            CCASSERT(frame.holds(i), "SdlRenderer: a batch lies outside its frame's vertices");
             draw(frame.batches[i], frame.vertices.data() + frame.batches[i].first);
             ++i;
             continue;

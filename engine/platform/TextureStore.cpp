@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "base/Macros.h"
 #include "renderer/Texture2D.h"
 
 namespace cocos2d {
@@ -58,6 +59,9 @@ void TextureStore::dropOrphans() {
 void TextureStore::handOver(Handle& handle) {
     const int w = handle.width;
     const int h = handle.height;
+    // Only a texture whose only copy is here is handed back, and that copy is its content.
+    CCASSERT(w == handle.source->getPixelsWide() && h == handle.source->getPixelsHigh(),
+             "TextureStore: pixels handed back at a size the texture does not have");
     PixelBuffer pixels = makePixelBuffer(w, h);
     // Copied unblended onto a target of the same format and read from there: the bytes come
     // back exactly as they were uploaded, transparent texels' colours included.
