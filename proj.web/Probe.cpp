@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "app/SceneDump.h"
+#include "app/StateLine.h"
 #include "cocos2d.h"
-#include "tools/driver/SceneDump.h"
-#include "tools/driver/StateLine.h"
 
 extern "C" {
 

@@ -3,12 +3,12 @@
 #include "SimpleAudioEngine.h"
 #include "scenes/MainScene.h"
 #include "scenes/Pictures.h"
-#include "scenes/QuizLayout.h"
 #include "scenes/SceneWith.h"
 #include "scenes/TimedMessage.h"
 #include "state/GameState.h"
 #include "state/NumberFormat.h"
 #include "state/QuestionDraw.h"
+#include "state/QuizLayout.h"
 #include "state/QuizRules.h"
 #include "state/TextConvert.h"
 

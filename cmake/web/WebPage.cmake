@@ -7,9 +7,10 @@ if(NOT IS_DIRECTORY "${GASROOM_WEB_FONTS}")
     message(FATAL_ERROR "GASROOM_WEB_FONTS must name the folder of the faces to ship")
 endif()
 
-# The probe answers with the headless driver's own dump and state lines.
-add_executable(gasroom ${PROJECT_SOURCE_DIR}/proj.web/main.cpp ${PROJECT_SOURCE_DIR}/proj.web/Probe.cpp
-    ${PROJECT_SOURCE_DIR}/tools/driver/SceneDump.cpp ${PROJECT_SOURCE_DIR}/tools/driver/StateLine.cpp)
+# The probe answers with the headless driver's own dump and state lines, which the game library
+# holds (app/SceneDump.cpp, app/StateLine.cpp).
+add_executable(gasroom ${PROJECT_SOURCE_DIR}/proj.web/main.cpp
+    ${PROJECT_SOURCE_DIR}/proj.web/Probe.cpp)
 target_link_libraries(gasroom PRIVATE game)
 gasroom_warnings(gasroom)
 set_target_properties(gasroom PROPERTIES SUFFIX .js)

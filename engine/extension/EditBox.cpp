@@ -10,6 +10,7 @@
 #include "base/EventListenerKeyboard.h"
 #include "base/EventListenerMouse.h"
 #include "base/EventMouse.h"
+#include "base/Macros.h"
 #include "base/Touch.h"
 #include "extension/Scale9Sprite.h"
 #include "platform/FontCache.h"
@@ -28,56 +29,6 @@ constexpr float kFontMargin = 12;
 constexpr float kCaretWidth = 2;
 const Color3B kPlaceholderColor(128, 128, 128);
 
-bool isContinuation(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
-// Character steps in text known to be valid UTF-8.
-size_t nextCharacter(const std::string& utf8, size_t at) {
-    do {
-        ++at;
-    } while (at < utf8.size() && isContinuation(utf8[at]));
-    return at;
-}
-
-size_t previousCharacter(const std::string& utf8, size_t at) {
-    do {
-        --at;
-    } while (at > 0 && isContinuation(utf8[at]));
-    return at;
-}
-
-char32_t codePointAt(const std::string& utf8, size_t at) {
-    const auto lead = static_cast<unsigned char>(utf8[at]);
-    if (lead < 0x80) {
-        return lead;
-    }
-    const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    char32_t codePoint = lead & (0x7F >> length);
-    for (int k = 1; k < length; ++k) {
-        codePoint = (codePoint << 6) | (static_cast<unsigned char>(utf8[at + k]) & 0x3F);
-    }
-    return codePoint;
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // Text from outside (an input method, a paste, a script) made safe to edit: valid UTF-8, each
 // malformed byte replaced by U+FFFD, and no line breaks or other control characters, which a
 // single-line field cannot show.
@@ -86,23 +37,15 @@ std::string cleanText(const std::string& text) {
     clean.reserve(text.size());
     for (char32_t c : TextEncoding::decodeUtf8(text)) {
         if (c >= 0x20 && c != 0x7F) {
-            appendUtf8(clean, c);
+            TextEncoding::appendUtf8(clean, c);
         }
     }
     return clean;
 }
 
-size_t countCharacters(const std::string& utf8) {
-    size_t count = 0;
-    for (char byte : utf8) {
-        count += isContinuation(byte) ? 0 : 1;
-    }
-    return count;
-}
-
 // Width of the character at `at`, as the label lays it out: glyph advances add up along a line.
 float advanceOf(SizedFont* font, const std::string& utf8, size_t at) {
-    return font ? static_cast<float>(font->glyph(codePointAt(utf8, at)).advance) : 0;
+    return font ? static_cast<float>(font->glyph(TextEncoding::codePointAt(utf8, at)).advance) : 0;
 }
 
 // From `from`, takes characters of utf8 (backwards down to `limit`, or forwards up to it) while
@@ -110,7 +53,7 @@ float advanceOf(SizedFont* font, const std::string& utf8, size_t at) {
 size_t fitBackward(SizedFont* font, const std::string& utf8, size_t from, size_t limit, float room,
                    float& width) {
     while (from > limit) {
-        const size_t previous = previousCharacter(utf8, from);
+        const size_t previous = TextEncoding::previousCharacter(utf8, from);
         const float advance = advanceOf(font, utf8, previous);
         if (width + advance > room) {
             break;
@@ -129,7 +72,7 @@ size_t fitForward(SizedFont* font, const std::string& utf8, size_t from, size_t 
             break;
         }
         width += advance;
-        from = nextCharacter(utf8, from);
+        from = TextEncoding::nextCharacter(utf8, from);
     }
     return from;
 }
@@ -357,24 +300,24 @@ void EditBox::onKeyPressed(EventKeyboard::KeyCode key) {
     switch (key) {
         case EventKeyboard::KeyCode::KEY_BACKSPACE:
             if (_caret > 0) {
-                const size_t previous = previousCharacter(_text, _caret);
+                const size_t previous = TextEncoding::previousCharacter(_text, _caret);
                 _text.erase(previous, _caret - previous);
                 _caret = previous;
             }
             break;
         case EventKeyboard::KeyCode::KEY_DELETE:
             if (_caret < _text.size()) {
-                _text.erase(_caret, nextCharacter(_text, _caret) - _caret);
+                _text.erase(_caret, TextEncoding::nextCharacter(_text, _caret) - _caret);
             }
             break;
         case EventKeyboard::KeyCode::KEY_LEFT_ARROW:
             if (_caret > 0) {
-                _caret = previousCharacter(_text, _caret);
+                _caret = TextEncoding::previousCharacter(_text, _caret);
             }
             break;
         case EventKeyboard::KeyCode::KEY_RIGHT_ARROW:
             if (_caret < _text.size()) {
-                _caret = nextCharacter(_text, _caret);
+                _caret = TextEncoding::nextCharacter(_text, _caret);
             }
             break;
         case EventKeyboard::KeyCode::KEY_HOME:
@@ -393,14 +336,16 @@ void EditBox::onKeyPressed(EventKeyboard::KeyCode key) {
 }
 
 void EditBox::insertAtCaret(const std::string& text) {
+    CCASSERT(TextEncoding::isCharacterBoundary(_text, _caret),
+             "EditBox: the caret is not on a character boundary of its text");
     size_t kept = text.size();
     if (_maxLength > 0) {
-        const size_t used = countCharacters(_text);
+        const size_t used = TextEncoding::countCharacters(_text);
         const size_t limit = static_cast<size_t>(_maxLength);
         size_t room = used < limit ? limit - used : 0;
         kept = 0;
         for (; room > 0 && kept < text.size(); --room) {
-            kept = nextCharacter(text, kept);
+            kept = TextEncoding::nextCharacter(text, kept);
         }
     }
     _text.insert(_caret, text, 0, kept);
@@ -419,7 +364,7 @@ void EditBox::placeCaretAt(float x) {
             break;
         }
         left += advance;
-        at = nextCharacter(_text, at);
+        at = TextEncoding::nextCharacter(_text, at);
     }
     _caret = at;
 }
@@ -448,6 +393,8 @@ SizedFont* EditBox::labelFont() const {
 }
 
 void EditBox::refreshLabels() {
+    CCASSERT(TextEncoding::isCharacterBoundary(_text, _caret),
+             "EditBox: the caret is not on a character boundary of its text");
     SizedFont* font = labelFont();
     const float room = _contentSize.width - 2 * kTextInset;
 

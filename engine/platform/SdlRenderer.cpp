@@ -2,41 +2,15 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <utility>
 #include <vector>
 
-#include "base/Log.h"
+#include "base/Macros.h"
 #include "platform/TexturedRect.h"
 #include "renderer/Texture2D.h"
 
 namespace cocos2d {
-
-namespace {
-// Soft triangles are drawn at 1 / kSoftScale of the resolution each way: a quarter still shows
-// large smoke puffs as drawn sharp (mean error under 0.2 %) at a sixteenth of the pixels.
-constexpr int kSoftScale = 4;
-}  // namespace
-
-class SdlRenderer::TextureHandle : public Texture2D::Handle {
-public:
-    TextureHandle(SdlRenderer* renderer, TexturePtr sdlTexture, Texture2D* picture)
-        : owner(renderer), texture(std::move(sdlTexture)), source(picture) {}
-    ~TextureHandle() override {
-        if (owner) {
-            owner->forget(this);
-        }
-    }
-
-    SdlRenderer* owner;  // weak; null once the renderer (and with it the texture) is gone
-    TexturePtr texture;
-    Texture2D* source;  // weak: the texture owns this handle
-    unsigned int version = 0;
-    int width = 0;
-    int height = 0;
-};
 
 struct SdlRenderer::Batch {
     Texture2D* texture;  // weak: alive from draw to present
@@ -68,6 +42,14 @@ struct SdlRenderer::Frame {
                (vertices.empty() || std::memcmp(vertices.data(), o.vertices.data(),
                                                 vertices.size() * sizeof(SDL_Vertex)) == 0);
     }
+    // Batch i is whole triangles within the vertices, right after the batch before: batches are
+    // added in order, each taking the vertices that follow the last.
+    bool holds(size_t i) const {
+        const Batch& batch = batches[i];
+        const size_t begins = i == 0 ? 0 : batches[i - 1].first + batches[i - 1].count;
+        return batch.count % 3 == 0 && batch.first == begins &&
+               batch.first + batch.count <= vertices.size();
+    }
     bool draws(const SDL_Texture* texture) const {
         for (const Batch& batch : batches) {
             if (batch.sdlTexture == texture) {
@@ -87,98 +69,27 @@ void SdlRenderer::RendererDeleter::operator()(SDL_Renderer* renderer) const {
     SDL_DestroyRenderer(renderer);
 }
 
-void SdlRenderer::TextureDeleter::operator()(SDL_Texture* texture) const {
-    SDL_DestroyTexture(texture);
-}
-
-SdlRenderer::TexturePtr SdlRenderer::makeCanvas() const {
-    TexturePtr canvas(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_TARGET, _pictureWidth, _pictureHeight));
-    if (canvas) {
-        // The frame's own blending happened on the canvas: its pixels are copied as they are.
-        SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
-    }
-    return canvas;
-}
-
 bool SdlRenderer::useCanvas(int width, int height) {
-    if (!SDL_RenderTargetSupported(_renderer.get())) {
-        return false;
-    }
-    _pictureWidth = width;
-    _pictureHeight = height;
-    // Made once here to learn that the renderer can; placing it at its own size lets it go.
-    _canvas = makeCanvas();
-    if (!_canvas) {
-        _pictureWidth = 0;
-        _pictureHeight = 0;
-        return false;
-    }
-    placeCanvas(0, 0, width, height, true);
-    return true;
+    return _canvas.use(width, height);
 }
 
 void SdlRenderer::placeCanvas(int x, int y, int width, int height, bool sharp) {
-    _canvasX = x;
-    _canvasY = y;
-    _canvasWidth = width;
-    _canvasHeight = height;
-    _canvasSharp = sharp;
-    int outputWidth = 0;
-    int outputHeight = 0;
-    SDL_GetRendererOutputSize(_renderer.get(), &outputWidth, &outputHeight);
-    // Copying a picture onto the window pixel for pixel only costs a frame its time, and the
-    // canvas its memory while the window stays at that size.
-    _direct = x == 0 && y == 0 && width == _pictureWidth && height == _pictureHeight &&
-              outputWidth == width && outputHeight == height;
-    if (_direct) {
-        _canvas.reset();
-    }
+    _canvas.place(x, y, width, height, sharp);
     _invalid = true;
-}
-
-bool SdlRenderer::prepareCanvas() {
-    if (_direct || _pictureWidth == 0) {
-        return false;
-    }
-    if (!_canvas) {
-        _canvas = makeCanvas();
-        if (!_canvas) {
-            log("SdlRenderer: no %d x %d canvas, drawing straight to the window: %s", _pictureWidth,
-                _pictureHeight, SDL_GetError());
-        }
-    }
-    return _canvas != nullptr;
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int height)
     : _renderer(renderer),
+      _canvas(renderer),
+      _softLayer(renderer),
+      _textures(renderer,
+                [this](const SDL_Texture* texture) { return _kept && _last->draws(texture); }),
       _height(height),
       _frame(std::make_unique<Frame>()),
-      _last(std::make_unique<Frame>()),
-      _keepsOnlyCopy(SDL_RenderTargetSupported(renderer) == SDL_TRUE) {}
+      _last(std::make_unique<Frame>()) {}
 
-SdlRenderer::~SdlRenderer() {
-    // A renderer's textures must go before it. A texture whose only copy is here gets its
-    // pixels back, so that another renderer can draw it.
-    for (TextureHandle* handle : _handles) {
-        if (!handle->source->getData()) {
-            handOver(*handle);
-        }
-        handle->texture.reset();
-        handle->owner = nullptr;
-    }
-    dropKeptFrame();
-}
-
-void SdlRenderer::forget(TextureHandle* handle) {
-    _handles.erase(handle);
-    if (_kept && _last->draws(handle->texture.get())) {
-        _orphans.push_back(std::move(handle->texture));
-    } else {
-        handle->texture.reset();
-    }
-}
+// The parts go before the renderer; the texture store first gives back the pixels it holds.
+SdlRenderer::~SdlRenderer() = default;
 
 void SdlRenderer::clear(const Color4B& color) {
     _frame->reset();
@@ -186,70 +97,9 @@ void SdlRenderer::clear(const Color4B& color) {
     _frame->clearColor = color;
 }
 
-void SdlRenderer::handOver(TextureHandle& handle) {
-    const int w = handle.width;
-    const int h = handle.height;
-    PixelBuffer pixels = makePixelBuffer(w, h);
-    // Copied unblended onto a target of the same format and read from there: the bytes come
-    // back exactly as they were uploaded, transparent texels' colours included.
-    SDL_Renderer* r = _renderer.get();
-    const TexturePtr target(
-        SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h));
-    SDL_Texture* previous = SDL_GetRenderTarget(r);
-    bool read = false;
-    if (target && SDL_SetRenderTarget(r, target.get()) == 0) {
-        SDL_SetTextureBlendMode(handle.texture.get(), SDL_BLENDMODE_NONE);
-        read = SDL_RenderCopy(r, handle.texture.get(), nullptr, nullptr) == 0 &&
-               SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.get(), w * 4) == 0;
-        SDL_SetRenderTarget(r, previous);
-    }
-    if (!read) {
-        log("SdlRenderer: a %d x %d texture could not be read back: %s", w, h, SDL_GetError());
-        return;
-    }
-    handle.source->restoreData(std::move(pixels));
-}
-
-SdlRenderer::TextureHandle* SdlRenderer::upload(Texture2D* texture) {
-    auto* handle = dynamic_cast<TextureHandle*>(texture->getHandle());
-    if (handle && handle->owner != this) {
-        // Another renderer drew it last and may hold its only copy.
-        if (handle->owner && !texture->getData()) {
-            handle->owner->handOver(*handle);
-        }
-        handle = nullptr;
-    }
-    const int w = texture->getPixelsWide();
-    const int h = texture->getPixelsHigh();
-    if (!handle || handle->width != w || handle->height != h) {
-        TexturePtr created(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_STATIC, w, h));
-        if (!created) {
-            return nullptr;
-        }
-        auto owned = std::make_unique<TextureHandle>(this, std::move(created), texture);
-        handle = owned.get();
-        handle->width = w;
-        handle->height = h;
-        _handles.insert(handle);
-        texture->setHandle(std::move(owned));
-    }
-    if (handle->version != texture->getVersion()) {
-        const unsigned char* pixels = texture->getData();
-        if (!pixels || SDL_UpdateTexture(handle->texture.get(), nullptr, pixels, w * 4) != 0) {
-            return nullptr;
-        }
-        handle->version = texture->getVersion();
-        if (_keepsOnlyCopy) {
-            texture->releaseData();
-        }
-    }
-    return handle;
-}
-
 void SdlRenderer::prepare(Texture2D* texture) {
     // A failed upload is tried again when the texture is drawn.
-    upload(texture);
+    _textures.upload(texture);
 }
 
 void SdlRenderer::resolve(Frame& frame) {
@@ -257,10 +107,10 @@ void SdlRenderer::resolve(Frame& frame) {
         if (!batch.texture) {
             continue;
         }
-        const TextureHandle* handle = upload(batch.texture);
-        batch.sdlTexture = handle ? handle->texture.get() : nullptr;
-        batch.width = handle ? handle->width : 0;
-        batch.height = handle ? handle->height : 0;
+        const TextureStore::Uploaded uploaded = _textures.upload(batch.texture);
+        batch.sdlTexture = uploaded.texture;
+        batch.width = uploaded.width;
+        batch.height = uploaded.height;
     }
 }
 
@@ -380,138 +230,30 @@ void SdlRenderer::draw(const Batch& batch, const SDL_Vertex* vertices) {
     }
 }
 
-bool SdlRenderer::prepareSoftLayer(int width, int height) {
-    const int layerWidth = (width + kSoftScale - 1) / kSoftScale;
-    const int layerHeight = (height + kSoftScale - 1) / kSoftScale;
-    int w = 0;
-    int h = 0;
-    if (_softLayer && SDL_QueryTexture(_softLayer.get(), nullptr, nullptr, &w, &h) == 0 &&
-        w == layerWidth && h == layerHeight) {
-        return true;
-    }
-    _softLayer.reset();
-    _softStraight.reset();
-    SDL_Renderer* r = _renderer.get();
-    if (!SDL_RenderTargetSupported(r)) {
-        return false;
-    }
-    TexturePtr layer(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                       layerWidth, layerHeight));
-    if (!layer) {
-        return false;
-    }
-    // The layer holds colour already multiplied by its coverage, as blending onto transparent
-    // black leaves it; scaled up with blending that stays right at the soft edges.
-    SDL_SetTextureScaleMode(layer.get(), SDL_ScaleModeLinear);
-    const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
-        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    _softPremultiplied = SDL_SetTextureBlendMode(layer.get(), premultiplied) == 0;
-    if (!_softPremultiplied) {
-        TexturePtr straight(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                              layerWidth, layerHeight));
-        if (!straight) {
-            return false;
-        }
-        SDL_SetTextureScaleMode(straight.get(), SDL_ScaleModeLinear);
-        SDL_SetTextureBlendMode(straight.get(), SDL_BLENDMODE_BLEND);
-        _softStraight = std::move(straight);
-    }
-    _softLayer = std::move(layer);
-    return true;
-}
-
 void SdlRenderer::drawSoft(const Frame& frame, size_t first, size_t last) {
-    SDL_Renderer* r = _renderer.get();
-    SDL_Texture* target = SDL_GetRenderTarget(r);
-    int width = 0;
-    int height = 0;
-    if (target) {
-        SDL_QueryTexture(target, nullptr, nullptr, &width, &height);
-    } else {
-        SDL_GetRendererOutputSize(r, &width, &height);
+    // A run of batches holds a run of vertices.
+    CCASSERT(first < last && last <= frame.batches.size(), "SdlRenderer: an empty run of batches");
+    for (size_t i = first; i < last; ++i) {
+        CCASSERT(frame.holds(i), "SdlRenderer: a batch lies outside its frame's vertices");
     }
-    if (!prepareSoftLayer(width, height)) {
+    const size_t begin = frame.batches[first].first;
+    const size_t end = frame.batches[last - 1].first + frame.batches[last - 1].count;
+    const bool layered =
+        _softLayer.draw(frame.vertices.data() + begin, end - begin, [&](const SDL_Vertex* scaled) {
+            for (size_t i = first; i < last; ++i) {
+                draw(frame.batches[i], scaled + (frame.batches[i].first - begin));
+            }
+        });
+    if (!layered) {
         for (size_t i = first; i < last; ++i) {
             draw(frame.batches[i], frame.vertices.data() + frame.batches[i].first);
         }
-        return;
     }
-    // Only the part of the layer the triangles cover is cleared, drawn and blended in, with a
-    // pixel to spare for the scaling's blur.
-    const float scale = 1.0f / kSoftScale;
-    float minX = static_cast<float>(width);
-    float minY = static_cast<float>(height);
-    float maxX = 0;
-    float maxY = 0;
-    _softVertices.clear();
-    for (size_t i = first; i < last; ++i) {
-        const Batch& batch = frame.batches[i];
-        for (size_t v = batch.first; v < batch.first + batch.count; ++v) {
-            SDL_Vertex vertex = frame.vertices[v];
-            minX = std::min(minX, vertex.position.x);
-            minY = std::min(minY, vertex.position.y);
-            maxX = std::max(maxX, vertex.position.x);
-            maxY = std::max(maxY, vertex.position.y);
-            vertex.position.x *= scale;
-            vertex.position.y *= scale;
-            _softVertices.push_back(vertex);
-        }
-    }
-    int layerWidth = 0;
-    int layerHeight = 0;
-    SDL_QueryTexture(_softLayer.get(), nullptr, nullptr, &layerWidth, &layerHeight);
-    const int x0 = std::max(0, static_cast<int>(std::floor(minX * scale)) - 1);
-    const int y0 = std::max(0, static_cast<int>(std::floor(minY * scale)) - 1);
-    const int x1 = std::min(layerWidth, static_cast<int>(std::ceil(maxX * scale)) + 1);
-    const int y1 = std::min(layerHeight, static_cast<int>(std::ceil(maxY * scale)) + 1);
-    if (x0 >= x1 || y0 >= y1) {
-        return;
-    }
-    const SDL_Rect region{x0, y0, x1 - x0, y1 - y0};
-    SDL_SetRenderTarget(r, _softLayer.get());
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
-    SDL_RenderFillRect(r, &region);
-    size_t offset = 0;
-    for (size_t i = first; i < last; ++i) {
-        draw(frame.batches[i], _softVertices.data() + offset);
-        offset += frame.batches[i].count;
-    }
-    SDL_Texture* blended = _softLayer.get();
-    if (!_softPremultiplied) {
-        // Back to straight alpha by hand: the plain blend then gives the premultiplied result.
-        _softPixels.resize(static_cast<size_t>(region.w) * static_cast<size_t>(region.h));
-        const int pitch = region.w * 4;
-        if (SDL_RenderReadPixels(r, &region, SDL_PIXELFORMAT_ARGB8888, _softPixels.data(), pitch) !=
-            0) {
-            SDL_SetRenderTarget(r, target);
-            return;
-        }
-        for (std::uint32_t& pixel : _softPixels) {
-            const std::uint32_t a = pixel >> 24;
-            if (a == 0 || a == 255) {
-                continue;
-            }
-            auto straight = [a](std::uint32_t c) { return std::min(255u, (c * 255 + a / 2) / a); };
-            pixel = a << 24 | straight(pixel >> 16 & 0xff) << 16 |
-                    straight(pixel >> 8 & 0xff) << 8 | straight(pixel & 0xff);
-        }
-        SDL_UpdateTexture(_softStraight.get(), &region, _softPixels.data(), pitch);
-        blended = _softStraight.get();
-    }
-    SDL_SetRenderTarget(r, target);
-    const SDL_Rect place{x0 * kSoftScale, y0 * kSoftScale, region.w * kSoftScale,
-                         region.h * kSoftScale};
-    SDL_RenderCopy(r, blended, &region, &place);
 }
 
 void SdlRenderer::send(const Frame& frame) {
     SDL_Renderer* r = _renderer.get();
-    const bool throughCanvas = prepareCanvas();
-    if (throughCanvas) {
-        SDL_SetRenderTarget(r, _canvas.get());
-    }
+    const bool throughCanvas = _canvas.begin();
     if (frame.cleared) {
         SDL_SetRenderDrawColor(r, frame.clearColor.r, frame.clearColor.g, frame.clearColor.b,
                                frame.clearColor.a);
@@ -519,6 +261,7 @@ void SdlRenderer::send(const Frame& frame) {
     }
     for (size_t i = 0; i < frame.batches.size();) {
         if (!frame.batches[i].soft) {
+            CCASSERT(frame.holds(i), "SdlRenderer: a batch lies outside its frame's vertices");
             draw(frame.batches[i], frame.vertices.data() + frame.batches[i].first);
             ++i;
             continue;
@@ -531,13 +274,7 @@ void SdlRenderer::send(const Frame& frame) {
         i = last;
     }
     if (throughCanvas) {
-        SDL_SetRenderTarget(r, nullptr);
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
-        SDL_SetTextureScaleMode(_canvas.get(),
-                                _canvasSharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-        const SDL_Rect place{_canvasX, _canvasY, _canvasWidth, _canvasHeight};
-        SDL_RenderCopy(r, _canvas.get(), nullptr, &place);
+        _canvas.end();
     }
     SDL_RenderPresent(r);
 }
@@ -565,7 +302,7 @@ void SdlRenderer::drawKeptFrame() {
 
 void SdlRenderer::dropKeptFrame() {
     _kept = false;
-    _orphans.clear();
+    _textures.dropOrphans();
 }
 
 }  // namespace cocos2d

@@ -17,6 +17,7 @@
 
 #include "BenchSupport.h"
 #include "PlainEmitter.h"
+#include "PlainSdlTarget.h"
 #include "cocos2d.h"
 #include "platform/Device.h"
 #include "platform/SdlRenderer.h"
@@ -110,9 +111,8 @@ BENCHMARK(EngineBusyFrame)->ArgName("drawn")->Arg(1)->Arg(0)->Unit(benchmark::kM
 // --- the plain SDL program
 
 void PlainSdlBusyFrame(benchmark::State& state) {
-    enterResources();
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 480, 640, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    PlainSdlTarget target;
+    SDL_Renderer* renderer = target.renderer();
     SDL_Surface* sheetSurface = IMG_Load("PicLib.picture");
     SDL_Surface* sheetRgba = SDL_ConvertSurfaceFormat(sheetSurface, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_Texture* sheet = plainTexture(renderer, static_cast<unsigned char*>(sheetRgba->pixels),
@@ -162,7 +162,7 @@ void PlainSdlBusyFrame(benchmark::State& state) {
     SDL_Texture* text = nullptr;
     int textW = 0, textH = 0;
     int tick = 0;
-    auto frame = [&](bool draw) {
+    auto advance = [&] {
         Device::getTextureDataForText(countdownText(tick++), font, image);
         if (!text || image.width != textW || image.height != textH) {
             if (text) {
@@ -177,11 +177,8 @@ void PlainSdlBusyFrame(benchmark::State& state) {
         for (PlainEmitter& e : emitters) {
             e.update(kFrame);
         }
-        if (!draw) {
-            return;
-        }
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
+    };
+    auto draw = [&] {
         for (const Picture& p : pictures) {
             SDL_RenderCopyF(renderer, sheet, &p.source, &p.place);
         }
@@ -191,21 +188,11 @@ void PlainSdlBusyFrame(benchmark::State& state) {
         const SDL_FRect textPlace{240 - textW / 2.0f, 40 - textH / 2.0f, static_cast<float>(textW),
                                   static_cast<float>(textH)};
         SDL_RenderCopyF(renderer, text, nullptr, &textPlace);
-        SDL_RenderPresent(renderer);
     };
-    for (int i = 0; i < 400; ++i) {
-        frame(false);
-    }
-    for (auto _ : state) {
-        frame(true);
-    }
-    SpriteFrameCache::destroyInstance();
-    TextureCache::destroyInstance();
+    target.measureFrames(state, 400, advance, draw);
     SDL_DestroyTexture(text);
     SDL_DestroyTexture(smoke);
     SDL_DestroyTexture(sheet);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
 }
 BENCHMARK(PlainSdlBusyFrame)->Unit(benchmark::kMicrosecond);
 

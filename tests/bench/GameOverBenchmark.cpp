@@ -14,6 +14,7 @@
 #include "FrameRecorder.h"
 #include "GameFrameBench.h"
 #include "PlainEmitter.h"
+#include "PlainSdlTarget.h"
 #include "SimpleAudioEngine.h"
 #include "cocos2d.h"
 #include "platform/Device.h"
@@ -42,9 +43,8 @@ BENCHMARK(GameOverFrame)->Unit(benchmark::kMicrosecond);
 // --- the plain SDL program
 
 void PlainSdlGameOverFrame(benchmark::State& state) {
-    enterResources();
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 480, 640, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    PlainSdlTarget target;
+    SDL_Renderer* renderer = target.renderer();
     SDL_Texture* sheet = plainSheet(renderer);
 
     // The room's rectangle and the smoke's settings and texture, read once with the engine's
@@ -73,15 +73,12 @@ void PlainSdlGameOverFrame(benchmark::State& state) {
         plainText(renderer, "从头再来", fontOf("Marker Felt", 32), 240, 320),
         plainText(renderer, "累觉不爱，放弃治疗", fontOf("Marker Felt", 32), 240, 280)};
 
-    auto frame = [&](bool draw) {
+    auto advance = [&] {
         for (PlainEmitter& e : emitters) {
             e.update(kFrame);
         }
-        if (!draw) {
-            return;
-        }
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
+    };
+    auto draw = [&] {
         SDL_RenderCopy(renderer, sheet, &roomSource, &roomPlace);
         for (PlainEmitter& e : emitters) {
             e.draw(renderer, smoke, vertices);
@@ -92,23 +89,13 @@ void PlainSdlGameOverFrame(benchmark::State& state) {
         for (const PlainText& text : texts) {
             SDL_RenderCopy(renderer, text.texture, nullptr, &text.place);
         }
-        SDL_RenderPresent(renderer);
     };
-    for (int i = 0; i < kWarmUpFrames; ++i) {
-        frame(false);
-    }
-    for (auto _ : state) {
-        frame(true);
-    }
-    SpriteFrameCache::destroyInstance();
-    TextureCache::destroyInstance();
+    target.measureFrames(state, kWarmUpFrames, advance, draw);
     for (const PlainText& text : texts) {
         SDL_DestroyTexture(text.texture);
     }
     SDL_DestroyTexture(smoke);
     SDL_DestroyTexture(sheet);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
 }
 BENCHMARK(PlainSdlGameOverFrame)->Unit(benchmark::kMicrosecond);
 
@@ -131,21 +118,16 @@ void PlainSdlGameOverReplay(benchmark::State& state) {
     AutoreleasePool::getInstance()->clear();
     CocosDenshion::SimpleAudioEngine::end();
 
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 480, 640, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    PlainSdlTarget target;
     {
-        const PlainTextures textures(renderer, recorder->textures());
+        const PlainTextures textures(target.renderer(), recorder->textures());
         size_t next = 0;
         for (auto _ : state) {
-            textures.draw(renderer, recorder->frames()[next]);
+            textures.draw(target.renderer(), recorder->frames()[next]);
             next = (next + 1) % recorder->frames().size();
         }
     }
     recorder.reset();
-    SpriteFrameCache::destroyInstance();
-    TextureCache::destroyInstance();
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
 }
 BENCHMARK(PlainSdlGameOverReplay)->Unit(benchmark::kMicrosecond);
 

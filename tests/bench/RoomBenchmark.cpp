@@ -13,6 +13,7 @@
 
 #include "BenchSupport.h"
 #include "GameFrameBench.h"
+#include "PlainSdlTarget.h"
 #include "SimpleAudioEngine.h"
 #include "cocos2d.h"
 #include "platform/SdlRenderer.h"
@@ -48,9 +49,8 @@ struct PlainPicture {
 };
 
 void PlainSdlRoomFrame(benchmark::State& state) {
-    enterResources();
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 480, 640, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    PlainSdlTarget target;
+    SDL_Renderer* renderer = target.renderer();
     SDL_Texture* sheet = plainSheet(renderer);
 
     // Frame rectangles and places, worked out once (setup only, not measured). The hot spots and
@@ -94,18 +94,15 @@ void PlainSdlRoomFrame(benchmark::State& state) {
     };
     renderCountdown();
 
-    auto frame = [&](bool draw) {
+    auto advance = [&] {
         sinceTick += kFrame;
         if (sinceTick >= kTick) {
             sinceTick -= kTick;
             timeLeft -= kTick;
             renderCountdown();
         }
-        if (!draw) {
-            return;
-        }
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
+    };
+    auto draw = [&] {
         for (const PlainPicture& p : pictures) {
             SDL_RenderCopy(renderer, sheet, &p.source, &p.place);
         }
@@ -113,23 +110,13 @@ void PlainSdlRoomFrame(benchmark::State& state) {
             SDL_RenderCopy(renderer, text.texture, nullptr, &text.place);
         }
         SDL_RenderCopy(renderer, countdown.texture, nullptr, &countdown.place);
-        SDL_RenderPresent(renderer);
     };
-    for (int i = 0; i < kWarmUpFrames; ++i) {
-        frame(false);
-    }
-    for (auto _ : state) {
-        frame(true);
-    }
-    SpriteFrameCache::destroyInstance();
-    TextureCache::destroyInstance();
+    target.measureFrames(state, kWarmUpFrames, advance, draw);
     for (const PlainText& text : texts) {
         SDL_DestroyTexture(text.texture);
     }
     SDL_DestroyTexture(countdown.texture);
     SDL_DestroyTexture(sheet);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
 }
 BENCHMARK(PlainSdlRoomFrame)->Unit(benchmark::kMicrosecond);
 

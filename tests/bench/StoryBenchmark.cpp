@@ -11,6 +11,7 @@
 
 #include "BenchSupport.h"
 #include "GameFrameBench.h"
+#include "PlainSdlTarget.h"
 #include "SimpleAudioEngine.h"
 #include "cocos2d.h"
 #include "platform/SdlRenderer.h"
@@ -60,9 +61,8 @@ int maskedManFrame(float seconds) {
 }
 
 void PlainSdlStoryFrame(benchmark::State& state) {
-    enterResources();
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 480, 640, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    PlainSdlTarget target;
+    SDL_Renderer* renderer = target.renderer();
     SDL_Texture* sheet = plainSheet(renderer);
 
     // Frame rectangles and places, worked out once (setup only, not measured).
@@ -91,33 +91,18 @@ void PlainSdlStoryFrame(benchmark::State& state) {
                                      fontOf("楷体", 24, 384, 192), 240, 30);
 
     float seconds = 0;
-    auto frame = [&](bool draw) {
-        seconds += kFrame;
-        if (!draw) {
-            return;
-        }
+    auto advance = [&] { seconds += kFrame; };
+    auto draw = [&] {
         const int screen = static_cast<int>(seconds / 0.1f) % 2;
         const int man = maskedManFrame(seconds);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
         SDL_RenderCopy(renderer, sheet, &screenSource[screen], &screenPlace[screen]);
         SDL_RenderCopy(renderer, sheet, &manSource[man], &manPlace[man]);
         SDL_RenderCopy(renderer, text.texture, nullptr, &text.place);
         SDL_RenderCopy(renderer, sheet, &nextSource, &nextPlace);
-        SDL_RenderPresent(renderer);
     };
-    for (int i = 0; i < kWarmUpFrames; ++i) {
-        frame(false);
-    }
-    for (auto _ : state) {
-        frame(true);
-    }
-    SpriteFrameCache::destroyInstance();
-    TextureCache::destroyInstance();
+    target.measureFrames(state, kWarmUpFrames, advance, draw);
     SDL_DestroyTexture(text.texture);
     SDL_DestroyTexture(sheet);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
 }
 BENCHMARK(PlainSdlStoryFrame)->Unit(benchmark::kMicrosecond);
 

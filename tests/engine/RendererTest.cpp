@@ -108,15 +108,25 @@ TEST_F(RendererTest, TextureStats_CountLiveTexturesAndTheirBytes) {
     EXPECT_EQ(Texture2D::liveBytes(), bytes);
 }
 
+// The view goes with the texture's only copy uploaded and the texture still in a frame it never
+// presented: the pixels come back, and the texture is freed afterwards.
 TEST_F(RendererTest, TextureOutlivingTheView_IsFreedSafely) {
     const unsigned char red[] = {255, 0, 0, 255};
     auto* texture = new Texture2D();
-    texture->initWithData(red, 1, 1);
+    ASSERT_TRUE(texture->initWithData(red, 1, 1));
     V2F_C4B_T2F vertices[6];
     quad(vertices, 0, 0, 10, 10, Color4B::WHITE);
     renderer()->drawTriangles(texture, vertices, 6, BlendFunc::ALPHA_NON_PREMULTIPLIED);
+    renderer()->present();
+    EXPECT_EQ(texture->getData(), nullptr);
+    renderer()->drawTriangles(texture, vertices, 6, BlendFunc::ALPHA_NON_PREMULTIPLIED);
     Director::destroyInstance();
     AutoreleasePool::getInstance()->clear();
+    const unsigned char* back = texture->getData();
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(std::equal(red, red + 4, back));
+    EXPECT_EQ(texture->getPixelsWide(), 1);
+    EXPECT_EQ(texture->getPixelsHigh(), 1);
     texture->release();
 }
 

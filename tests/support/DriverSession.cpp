@@ -6,9 +6,9 @@
 #include <regex>
 
 #include "SimpleAudioEngine.h"
+#include "app/StateLine.h"
 #include "state/GameState.h"
 #include "state/QuestionLibraryReader.h"
-#include "tools/driver/StateLine.h"
 
 USING_NS_CC;
 

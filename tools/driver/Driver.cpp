@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "app/SceneDump.h"
 #include "base/Trace.h"
 #include "cocos2d.h"
-#include "tools/driver/SceneDump.h"
 
 USING_NS_CC;
 

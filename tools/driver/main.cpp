@@ -13,10 +13,10 @@
 
 #include "app/AppDelegate.h"
 #include "app/ResourceDirectory.h"
+#include "app/StateLine.h"
 #include "cocos2d.h"
 #include "platform/ExecutablePath.h"
 #include "tools/driver/Driver.h"
-#include "tools/driver/StateLine.h"
 
 USING_NS_CC;
 

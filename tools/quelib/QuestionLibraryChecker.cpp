@@ -7,8 +7,8 @@
 
 #include "platform/Device.h"
 #include "platform/GbkCodec.h"
-#include "scenes/QuizLayout.h"
 #include "state/QuestionLibraryReader.h"
+#include "state/QuizLayout.h"
 #include "tools/quelib/LineNumber.h"
 #include "tools/quelib/XmlDeclaration.h"
 

@@ -102,6 +102,39 @@ bool readAttribute(const std::string& body, size_t at, Attribute& attribute, std
     return true;
 }
 
+// Which of version, encoding and standalone the attribute is, when it may stand after the
+// ones before it (`next` is the first still allowed) and its value is right for it; false with
+// the reason otherwise.
+bool placeAttribute(const Attribute& attribute, size_t next, size_t& index, std::string& error) {
+    const char* const order[] = {"version", "encoding", "standalone"};
+    index = next;
+    while (index < 3 && attribute.name != order[index]) {
+        ++index;
+    }
+    if (index == 3) {
+        error = attribute.name +
+                " is out of place (version, encoding and standalone come in this order)";
+        return false;
+    }
+    if (index == 0 && !isVersion(attribute.value)) {
+        error = "version \"" + attribute.value + "\" is not 1.x";
+        return false;
+    }
+    if (index == 1 && !isEncodingName(attribute.value)) {
+        error = "\"" + attribute.value + "\" is not an encoding name";
+        return false;
+    }
+    if (index == 2 && attribute.value != "yes" && attribute.value != "no") {
+        error = "standalone is \"" + attribute.value + "\", not yes or no";
+        return false;
+    }
+    if (next == 0 && index != 0) {
+        error = "it must name the version first";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool XmlDeclaration::read(const std::string& xml, std::string& error) {
@@ -129,8 +162,7 @@ bool XmlDeclaration::read(const std::string& xml, std::string& error) {
     }
     // Offsets into the body are offsets into the text: the body is its prefix up to "?>".
     const std::string body = xml.substr(0, _close);
-    const char* const order[] = {"version", "encoding", "standalone"};
-    size_t next = 0;  // the first of `order` still allowed
+    size_t next = 0;  // the first of version, encoding and standalone still allowed
     size_t at = kOpenLength;
     for (;;) {
         size_t rest = at;
@@ -141,34 +173,10 @@ bool XmlDeclaration::read(const std::string& xml, std::string& error) {
             break;
         }
         Attribute attribute;
-        if (!readAttribute(body, at, attribute, error)) {
+        size_t index = 0;
+        if (!readAttribute(body, at, attribute, error) ||
+            !placeAttribute(attribute, next, index, error)) {
             error = prefix + "is malformed: " + error;
-            return false;
-        }
-        size_t index = next;
-        while (index < 3 && attribute.name != order[index]) {
-            ++index;
-        }
-        if (index == 3) {
-            error = prefix + "is malformed: " + attribute.name +
-                    " is out of place (version, encoding and standalone come in this order)";
-            return false;
-        }
-        if (index == 0 && !isVersion(attribute.value)) {
-            error = prefix + "is malformed: version \"" + attribute.value + "\" is not 1.x";
-            return false;
-        }
-        if (index == 1 && !isEncodingName(attribute.value)) {
-            error = prefix + "is malformed: \"" + attribute.value + "\" is not an encoding name";
-            return false;
-        }
-        if (index == 2 && attribute.value != "yes" && attribute.value != "no") {
-            error =
-                prefix + "is malformed: standalone is \"" + attribute.value + "\", not yes or no";
-            return false;
-        }
-        if (next == 0 && index != 0) {
-            error = prefix + "is malformed: it must name the version first";
             return false;
         }
         if (index == 0) {

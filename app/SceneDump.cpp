@@ -1,4 +1,4 @@
-#include "tools/driver/SceneDump.h"
+#include "app/SceneDump.h"
 
 #include "cocos2d.h"
 

@@ -1,4 +1,4 @@
-#include "tools/driver/StateLine.h"
+#include "app/StateLine.h"
 
 #include "state/GameState.h"
 #include "state/NumberFormat.h"
