@@ -34,6 +34,7 @@ cp -r "$root/resources" "$folder/resources"
 # placeholder.
 rm -f "$folder/resources/fonts.conf" "$folder/resources/.gitkeep"
 cp "$root/proj.win32/README.txt" "$folder/README.txt"
+cp "$root/assets/questions/template.csv" "$folder/template.csv"
 
 # The faces the Linux build's aliases pick, for the names Windows has no font of its own for,
 # and the licences of everything linked into the programs.
