@@ -19,8 +19,9 @@ bool useQuestionBank(AppDelegate& app, const std::filesystem::path& file, bool m
     if (!bank.ok()) {
         std::fputs(bank.report(std::numeric_limits<size_t>::max()).c_str(), stderr);
         if (messageWindow) {
-            cocos2d::MessageWindow::showError(ansiToUtf8("密室倒计时：题库有问题"),
-                                              bank.report(kProblemsInWindow));
+            cocos2d::MessageWindow::showError(
+                ansiToUtf8("密室倒计时：题库有问题"),
+                bank.report(kProblemsInWindow) + ansiToUtf8("\n（点一下或按回车关闭）"), "黑体");
         }
         return false;
     }
