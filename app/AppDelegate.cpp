@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "scenes/HelloWorld.h"
 #include "state/AudioPreload.h"
@@ -60,7 +61,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     initStoryLines();
     resetGameState();
-    loadQuestionLibrary();
+    if (_bank) {
+        GameState::questions = std::move(*_bank);
+        _bank.reset();
+    } else {
+        loadQuestionLibrary();
+    }
     preloadAudio();
 
     director->setDisplayStats(false);
@@ -68,6 +74,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     director->runWithScene(HelloWorld::createScene());
     return true;
+}
+
+void AppDelegate::playWith(std::vector<std::unique_ptr<QuizEntry>> questions) {
+    _bank = std::move(questions);
 }
 
 void AppDelegate::applicationDidEnterBackground() {

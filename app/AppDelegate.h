@@ -2,7 +2,12 @@
 // window is minimised or restored.
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <vector>
+
 #include "cocos2d.h"
+#include "state/QuizEntry.h"
 
 class AppDelegate : public cocos2d::Application {
 public:
@@ -14,7 +19,13 @@ public:
     // loads the sheet, the narration, a new game, the questions and the sounds, sets 45 frames a
     // second and shows the title.
     bool applicationDidFinishLaunching() override;
+    // Plays with these questions instead of the shipped library (a teacher's bank, already read
+    // and found sound).
+    void playWith(std::vector<std::unique_ptr<QuizEntry>> questions);
     // Stops the animation while minimised; sound is left alone.
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+
+private:
+    std::optional<std::vector<std::unique_ptr<QuizEntry>>> _bank;
 };

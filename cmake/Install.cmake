@@ -8,6 +8,8 @@ if(TARGET gasroom-driver)
     install(TARGETS gasroom-driver RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 install(DIRECTORY resources/ DESTINATION ${CMAKE_INSTALL_DATADIR}/gasroom)
+# The sheet a teacher fills in with questions of their own (gasroom --questions).
+install(FILES assets/questions/template.csv DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(GASROOM_LINUX_DIR ${PROJECT_SOURCE_DIR}/proj.linux)
 install(FILES ${GASROOM_LINUX_DIR}/gasroom.desktop

@@ -33,6 +33,7 @@ done
 cp -r "$root/resources" "$folder/resources"
 rm -f "${resources_left_out[@]/#/$folder/resources/}"
 cp "$root/proj.win32/README.txt" "$folder/README.txt"
+cp "$root/assets/questions/template.csv" "$folder/template.csv"
 
 # The faces the Linux build's aliases pick, for the names Windows has no font of its own for,
 # and the licences of everything linked into the programs.

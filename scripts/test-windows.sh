@@ -66,14 +66,21 @@ windows_path() {
 # counts come from the engine's own generator. The one exception is checked for below: the game
 # seeds rand() with the start-up second, and the C runtimes' generators differ, so a script
 # whose trace shows what rand() drew differs between any two runs, on Linux too.
+# The Linux driver's trace of a script, run as tests/e2e/check_trace.sh runs every driver: in
+# the script's folder, with the options of its "#options:" line.
+linux_trace() {
+    local script=$1 options
+    read -r -a options <<<"$(sed -n 's/^#options: //p' "$script")"
+    (cd "$(dirname "$script")" &&
+        "$linux_build/gasroom-driver" --resources "$root/resources" "${options[@]}" "$script")
+}
 # True when the Linux trace of the script changes with the second it starts in (up to three
 # more runs, one second apart).
 varies_by_second() {
     local script=$1 first=$2
     for _ in 1 2 3; do
         sleep 1
-        if ! "$linux_build/gasroom-driver" --resources "$root/resources" "$script" 2>/dev/null |
-            cmp -s - "$first"; then
+        if ! linux_trace "$script" 2>/dev/null | cmp -s - "$first"; then
             return 0
         fi
     done
@@ -85,8 +92,9 @@ fail() {
     failures=$((failures + 1))
 }
 
-# check_trace.sh runs the Windows driver through this wrapper: a Windows path for the script,
-# the trace's line ends made plain, and a copy of the trace kept in $GASROOM_WINDOWS_TRACE.
+# check_trace.sh runs the Windows driver through this wrapper: the script's options as they
+# are (relative paths, which Windows reads as well), a Windows path for the script, the trace's
+# line ends made plain, and a copy of the trace kept in $GASROOM_WINDOWS_TRACE.
 export GASROOM_WINE=$wine GASROOM_WINDOWS_DRIVER=$game/gasroom-driver.exe
 # Real device drivers asked for on purpose, as the Linux suite does: the driver must choose its
 # dummy ones itself.
@@ -94,15 +102,16 @@ cat >"$work/windows-driver" <<'EOF'
 #!/usr/bin/env bash
 set -o pipefail
 export SDL_VIDEODRIVER=windows SDL_AUDIODRIVER=wasapi
-"$GASROOM_WINE" "$GASROOM_WINDOWS_DRIVER" "Z:${1//\//\\}" | tr -d '\r' | tee "$GASROOM_WINDOWS_TRACE"
+script=${!#}
+"$GASROOM_WINE" "$GASROOM_WINDOWS_DRIVER" "${@:1:$#-1}" "Z:${script//\//\\}" | tr -d '\r' |
+    tee "$GASROOM_WINDOWS_TRACE"
 EOF
 chmod +x "$work/windows-driver"
 
 passed=0
 for script in "$root"/tests/e2e/*.script; do
     name=$(basename "$script" .script)
-    "$linux_build/gasroom-driver" --resources "$root/resources" "$script" \
-        >"$work/$name.linux" 2>/dev/null || true
+    linux_trace "$script" >"$work/$name.linux" 2>/dev/null || true
     ok=1
     if ! GASROOM_WINDOWS_TRACE=$work/$name.windows bash "$root/tests/e2e/check_trace.sh" \
         "$work/windows-driver" "$script" "${script%.script}.expect" >"$work/$name.check" 2>&1; then

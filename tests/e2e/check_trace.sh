@@ -5,12 +5,18 @@
 # A line is matched exactly, unless it starts with 're:', then the rest is an extended regex
 # that must match the whole trace line. Lines between matches may be anything.
 # A script that runs through writes nothing to standard error.
+# A script line "#options: ..." gives the driver options (one such line at most); the driver runs
+# in the script's folder, so paths in them are relative to it, on every platform alike.
 set -u
-driver=$1 script=$2 expect=$3
+absolute() {
+    case $1 in /*) printf '%s' "$1" ;; *) printf '%s/%s' "$PWD" "$1" ;; esac
+}
+driver=$(absolute "$1") script=$(absolute "$2") expect=$3
 trace=$(mktemp)
 errors=$(mktemp)
 trap 'rm -f "$trace" "$errors"' EXIT
-"$driver" "$script" >"$trace" 2>"$errors"
+read -r -a options <<<"$(sed -n 's/^#options: //p' "$script")"
+(cd "$(dirname "$script")" && "$driver" "${options[@]}" "$script") >"$trace" 2>"$errors"
 status=$?
 if [ "$status" -ne 0 ]; then
     echo "driver exited with status $status; trace:" >&2

@@ -1,6 +1,8 @@
 // gasroom-driver: the game headless, with a simulated clock, scripted input and a trace.
-// Usage: gasroom-driver [--resources DIR] SCRIPT|-
-// Without --resources it finds the game's files as the game does (app/ResourceDirectory.h).
+// Usage: gasroom-driver [--resources DIR] [--questions FILE] SCRIPT|-
+// Without --resources it finds the game's files as the game does (app/ResourceDirectory.h);
+// --questions plays with a question bank as the game's own option does, a bank that cannot be
+// played told on standard error (exit status 1).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "app/AppDelegate.h"
+#include "app/QuestionBankOption.h"
 #include "app/ResourceDirectory.h"
 #include "app/StateLine.h"
 #include "cocos2d.h"
@@ -22,7 +25,7 @@ USING_NS_CC;
 
 namespace {
 
-const char kUsage[] = "usage: gasroom-driver [--resources DIR] SCRIPT|-";
+const char kUsage[] = "usage: gasroom-driver [--resources DIR] [--questions FILE] SCRIPT|-";
 
 // One line on standard error: what is wrong with the command line, then how to call it.
 int usageError(const std::string& why) {
@@ -52,6 +55,7 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     std::string resources;
+    std::string questions;
     std::string scriptPath;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -60,6 +64,11 @@ int main(int argc, char** argv) {
                 return usageError("--resources expects a directory");
             }
             resources = argv[++i];
+        } else if (arg == "--questions") {
+            if (i + 1 == argc) {
+                return usageError("--questions expects a file");
+            }
+            questions = argv[++i];
         } else if (arg.size() > 1 && arg[0] == '-') {
             return usageError("unknown option " + arg);
         } else if (!scriptPath.empty()) {
@@ -80,6 +89,9 @@ int main(int argc, char** argv) {
             return driver::Driver::kFailure;
         }
     }
+    // Relative to where the driver was started, not to the resources entered below.
+    const std::filesystem::path questionBank =
+        questions.empty() ? std::filesystem::path() : std::filesystem::absolute(questions);
     std::error_code error;
     if (!resources.empty()) {
         std::filesystem::current_path(resources, error);
@@ -101,6 +113,9 @@ int main(int argc, char** argv) {
     }
 
     AppDelegate app;
+    if (!questionBank.empty() && !useQuestionBank(app, questionBank, false)) {
+        return driver::Driver::kFailure;
+    }
     GLView* view = GLView::createHeadless(Size(480, 640));
     if (!view) {
         std::fprintf(stderr, "cannot create the headless view\n");

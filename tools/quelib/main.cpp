@@ -5,6 +5,12 @@
 //                                                 the file's own directory)
 //   gasroom-quelib encode SOURCE.xml FILE.que      UTF-8 source to the game's GBK file
 //   gasroom-quelib decode FILE.que SOURCE.xml      and back
+//   gasroom-quelib import BANK.csv FILE.que [--resources DIR]
+//                                                 a teacher's sheet to the game's file, or every
+//                                                 problem of it in Chinese and nothing written;
+//                                                 DIR holds the game's font aliases (default:
+//                                                 the game's own resources)
+//   gasroom-quelib export FILE.que BANK.csv        the game's file to a sheet in the template
 // Exit status: 0 fine, 1 problems found or conversion refused, 2 bad usage or unreadable file.
 #include <cstdio>
 #include <filesystem>
@@ -15,7 +21,14 @@
 #include <system_error>
 #include <vector>
 
+#include "app/ResourceDirectory.h"
+#include "platform/ExecutablePath.h"
 #include "platform/FileUtils.h"
+#include "state/QuestionBank.h"
+#include "state/QuestionBankExporter.h"
+#include "state/QuestionBankImporter.h"
+#include "state/QuestionLibraryWriter.h"
+#include "state/TextConvert.h"
 #include "tools/quelib/QuestionLibraryChecker.h"
 #include "tools/quelib/QuestionLibraryConverter.h"
 
@@ -32,7 +45,9 @@ int usage() {
     std::fprintf(stderr,
                  "usage: gasroom-quelib check FILE [--resources DIR]\n"
                  "       gasroom-quelib encode SOURCE.xml FILE.que\n"
-                 "       gasroom-quelib decode FILE.que SOURCE.xml\n");
+                 "       gasroom-quelib decode FILE.que SOURCE.xml\n"
+                 "       gasroom-quelib import BANK.csv FILE.que [--resources DIR]\n"
+                 "       gasroom-quelib export FILE.que BANK.csv\n");
     return kUsage;
 }
 
@@ -118,6 +133,60 @@ int convert(const fs::path& from, const fs::path& to, bool toGbk) {
     return writeFile(to, output) ? kFine : kUsage;
 }
 
+// The sheet's questions into the game's file. The fonts that measure the texts are found
+// through the font aliases of the resources directory, which becomes the current one.
+int importBank(const fs::path& sheet, const fs::path& library, const fs::path& resources) {
+    const fs::path sheetPath = fs::absolute(sheet);
+    const fs::path libraryPath = fs::absolute(library);
+    std::string bytes;
+    std::string problem;
+    if (!QuestionBank::readFile(sheetPath, bytes, problem)) {
+        std::fprintf(stderr, "%s: %s\n", sheet.c_str(), ansiToUtf8(problem).c_str());
+        return kUsage;
+    }
+    const bool entered = resources.empty()
+                             ? enterResourceDirectory(resourceCandidates(
+                                   cocos2d::ExecutablePath::path(), {GASROOM_SOURCE_RESOURCES}))
+                             : enterResourceDirectory({resources});
+    if (!entered) {
+        std::fprintf(stderr, "%s: the game's resources (its fonts) cannot be found\n",
+                     resources.empty() ? "gasroom-quelib" : resources.c_str());
+        return kUsage;
+    }
+    const QuestionBankImporter::Result imported = QuestionBankImporter::import(bytes);
+    // This file's literals are UTF-8; the importer's texts are GBK, as the game's are.
+    std::printf("%s: 按 %s 编码读取\n", sheet.c_str(),
+                ansiToUtf8(QuestionBankImporter::encodingName(imported.encoding)).c_str());
+    for (const BankProblem& found : imported.problems) {
+        std::fprintf(stderr, "%s: %s\n", sheet.c_str(), ansiToUtf8(found.describe()).c_str());
+    }
+    if (!imported.problems.empty()) {
+        std::fprintf(stderr, "%s: 有 %zu 个问题，没有写出题库\n", sheet.c_str(),
+                     imported.problems.size());
+        return kProblems;
+    }
+    if (!writeFile(libraryPath, writeQuestionLibrary(imported.questions))) {
+        return kUsage;
+    }
+    std::printf("%s: 写出了 %zu 道题\n", library.c_str(), imported.questions.size());
+    return kFine;
+}
+
+int exportBank(const fs::path& library, const fs::path& sheet) {
+    std::string bytes;
+    if (!readFile(library, bytes)) {
+        return kUsage;
+    }
+    const QuestionBankExporter::Result exported = QuestionBankExporter::exportLibrary(bytes);
+    for (const std::string& found : exported.problems) {
+        std::fprintf(stderr, "%s: %s\n", library.c_str(), ansiToUtf8(found).c_str());
+    }
+    if (!exported.problems.empty()) {
+        return kProblems;
+    }
+    return writeFile(sheet, exported.csv) ? kFine : kUsage;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -130,6 +199,15 @@ int main(int argc, char** argv) {
     }
     if (args.size() == 4 && args[0] == "check" && args[2] == "--resources") {
         return check(args[1], args[3]);
+    }
+    if (args.size() == 3 && args[0] == "import") {
+        return importBank(args[1], args[2], {});
+    }
+    if (args.size() == 5 && args[0] == "import" && args[3] == "--resources") {
+        return importBank(args[1], args[2], args[4]);
+    }
+    if (args.size() == 3 && args[0] == "export") {
+        return exportBank(args[1], args[2]);
     }
     return usage();
 }
