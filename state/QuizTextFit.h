@@ -1,11 +1,11 @@
 // Whether a text fits where the quiz draws it, measured with the game's own fonts and line
-// breaking against the quiz's layout (scenes/QuizLayout.h). The fonts are found through the font
+// breaking against the quiz's layout (state/QuizLayout.h). The fonts are found through the font
 // aliases of the current directory, so it must be the game's resources directory.
 #pragma once
 
 #include <string>
 
-#include "scenes/QuizLayout.h"
+#include "state/QuizLayout.h"
 
 class QuizTextFit {
 public:
