@@ -1,5 +1,5 @@
 // The game's Linux entry point: enters the resources directory (app/ResourceDirectory.h), then
-// runs the game.
+// runs the game with the player's settings in the user's configuration folder.
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -7,6 +7,7 @@
 #include "app/AppDelegate.h"
 #include "app/ResourceDirectory.h"
 #include "platform/ExecutablePath.h"
+#include "platform/SettingsFolder.h"
 
 int main() {
     namespace fs = std::filesystem;
@@ -19,6 +20,6 @@ int main() {
         }
         return 1;
     }
-    AppDelegate app;
+    AppDelegate app(cocos2d::SettingsFolder::forApplication("gasroom"));
     return cocos2d::Application::getInstance()->run();
 }

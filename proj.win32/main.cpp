@@ -1,6 +1,7 @@
 // The Windows entry point: enters the resources directory (app/ResourceDirectory.h), the folder
 // beside the executable wherever the game was started from; then the delegate registers itself
-// as the application and the engine's main loop runs until the director ends.
+// as the application, with the player's settings under %APPDATA%, and the engine's main loop runs
+// until the director ends.
 #include <windows.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "app/ResourceDirectory.h"
 #include "cocos2d.h"
 #include "platform/ExecutablePath.h"
+#include "platform/SettingsFolder.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     namespace fs = std::filesystem;
@@ -26,6 +28,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         MessageBoxW(nullptr, message.c_str(), L"gasroom", MB_OK | MB_ICONERROR);
         return 1;
     }
-    AppDelegate app;
+    AppDelegate app(cocos2d::SettingsFolder::forApplication("gasroom"));
     return cocos2d::Application::getInstance()->run();
 }

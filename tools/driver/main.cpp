@@ -1,6 +1,7 @@
 // gasroom-driver: the game headless, with a simulated clock, scripted input and a trace.
-// Usage: gasroom-driver [--resources DIR] SCRIPT|-
+// Usage: gasroom-driver [--resources DIR] [--settings DIR] SCRIPT|-
 // Without --resources it finds the game's files as the game does (app/ResourceDirectory.h).
+// Without --settings the game reads and writes no settings: a run never touches the player's.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +23,7 @@ USING_NS_CC;
 
 namespace {
 
-const char kUsage[] = "usage: gasroom-driver [--resources DIR] SCRIPT|-";
+const char kUsage[] = "usage: gasroom-driver [--resources DIR] [--settings DIR] SCRIPT|-";
 
 // One line on standard error: what is wrong with the command line, then how to call it.
 int usageError(const std::string& why) {
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     std::string resources;
+    std::filesystem::path settings;
     std::string scriptPath;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -60,6 +62,11 @@ int main(int argc, char** argv) {
                 return usageError("--resources expects a directory");
             }
             resources = argv[++i];
+        } else if (arg == "--settings") {
+            if (i + 1 == argc || argv[i + 1][0] == '\0') {
+                return usageError("--settings expects a directory");
+            }
+            settings = argv[++i];
         } else if (arg.size() > 1 && arg[0] == '-') {
             return usageError("unknown option " + arg);
         } else if (!scriptPath.empty()) {
@@ -81,6 +88,15 @@ int main(int argc, char** argv) {
         }
     }
     std::error_code error;
+    // Named from where the driver was started: the game runs in its resources directory.
+    if (!settings.empty()) {
+        settings = std::filesystem::absolute(settings, error);
+        if (error) {
+            std::fprintf(stderr, "cannot resolve the settings folder: %s\n",
+                         error.message().c_str());
+            return driver::Driver::kFailure;
+        }
+    }
     if (!resources.empty()) {
         std::filesystem::current_path(resources, error);
         if (error) {
@@ -100,7 +116,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    AppDelegate app;
+    AppDelegate app(settings);
     GLView* view = GLView::createHeadless(Size(480, 640));
     if (!view) {
         std::fprintf(stderr, "cannot create the headless view\n");
