@@ -77,6 +77,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     initStoryLines();
     resetGameState();
+    // A new run: its first narration plays whole.
+    GameState::narrationTold = false;
     loadQuestionLibrary();
     preloadAudio();
     SettingsStore::instance().open(_settingsFolder);
