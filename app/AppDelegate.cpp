@@ -5,13 +5,16 @@
 #include <system_error>
 #include <utility>
 
+#include "SimpleAudioEngine.h"
 #include "scenes/HelloWorld.h"
 #include "state/AudioPreload.h"
 #include "state/GameState.h"
 #include "state/QuestionLibrary.h"
+#include "state/SettingsStore.h"
 #include "state/StoryLines.h"
 
 USING_NS_CC;
+using CocosDenshion::SimpleAudioEngine;
 
 namespace {
 
@@ -36,9 +39,22 @@ bool spriteSheetPresent() {
     return true;
 }
 
+// The kept volumes; one the audio engine already plays at (a player who never moved a slider)
+// is not set again.
+void applyKeptVolumes(const Settings& settings) {
+    SimpleAudioEngine* audio = SimpleAudioEngine::getInstance();
+    if (settings.effectsVolume != audio->getEffectsVolume()) {
+        audio->setEffectsVolume(settings.effectsVolume);
+    }
+    if (settings.musicVolume != audio->getBackgroundMusicVolume()) {
+        audio->setBackgroundMusicVolume(settings.musicVolume);
+    }
+}
+
 }  // namespace
 
-AppDelegate::AppDelegate() = default;
+AppDelegate::AppDelegate(std::filesystem::path settingsFolder)
+    : _settingsFolder(std::move(settingsFolder)) {}
 
 AppDelegate::~AppDelegate() = default;
 
@@ -61,6 +77,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     initStoryLines();
     resetGameState();
+    // A new run: its first narration plays whole.
+    GameState::narrationTold = false;
     if (_bank) {
         GameState::questions = std::move(*_bank);
         _bank.reset();
@@ -68,6 +86,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
         loadQuestionLibrary();
     }
     preloadAudio();
+    SettingsStore::instance().open(_settingsFolder);
+    applyKeptVolumes(SettingsStore::instance().settings());
 
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 45);

@@ -2,6 +2,7 @@
 // window is minimised or restored.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -11,13 +12,15 @@
 
 class AppDelegate : public cocos2d::Application {
 public:
-    AppDelegate();
+    // The player's settings are read from and written to the settings folder; with none the game
+    // starts with the defaults and writes nothing.
+    explicit AppDelegate(std::filesystem::path settingsFolder = std::filesystem::path());
     ~AppDelegate() override;
 
     // Checks that the sprite sheet is in the current directory (false, with a message on standard
     // error, when it is not), opens the window unless a view exists already (the headless driver),
-    // loads the sheet, the narration, a new game, the questions and the sounds, sets 45 frames a
-    // second and shows the title.
+    // loads the sheet, the narration, a new game, the questions and the sounds, reads the settings
+    // and sets the volumes they keep, sets 45 frames a second and shows the title.
     bool applicationDidFinishLaunching() override;
     // Plays with these questions instead of the shipped library (a teacher's bank, already read
     // and found sound).
@@ -28,4 +31,5 @@ public:
 
 private:
     std::optional<std::vector<std::unique_ptr<QuizEntry>>> _bank;
+    std::filesystem::path _settingsFolder;
 };

@@ -1,5 +1,6 @@
 // The game's Linux entry point: reads its command line, enters the resources directory
-// (app/ResourceDirectory.h), then runs the game.
+// (app/ResourceDirectory.h), then runs the game with the player's settings in the user's
+// configuration folder.
 //   gasroom [--questions FILE]   FILE: a question bank to play with (app/QuestionBankOption.h)
 #include <cstdio>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "app/QuestionBankOption.h"
 #include "app/ResourceDirectory.h"
 #include "platform/ExecutablePath.h"
+#include "platform/SettingsFolder.h"
 
 namespace {
 
@@ -46,7 +48,7 @@ int main(int argc, char** argv) {
         }
         return 1;
     }
-    AppDelegate app;
+    AppDelegate app(cocos2d::SettingsFolder::forApplication("gasroom"));
     if (questions && !useQuestionBank(app, *questions, true)) {
         return 1;
     }

@@ -5,12 +5,13 @@
 
 #include "app/AppDelegate.h"
 #include "app/ResourceDirectory.h"
+#include "platform/SettingsFolder.h"
 
 int main() {
     if (!enterResourceDirectory({"/resources"})) {
         std::fprintf(stderr, "gasroom: the page preloaded no resources\n");
         return 1;
     }
-    static AppDelegate app;
+    static AppDelegate app(cocos2d::SettingsFolder::forApplication("gasroom"));
     return cocos2d::Application::getInstance()->run();
 }

@@ -1,7 +1,7 @@
 // The Windows entry point: reads its command line, enters the resources directory
 // (app/ResourceDirectory.h), the folder beside the executable wherever the game was started
-// from; then the delegate registers itself as the application and the engine's main loop runs
-// until the director ends.
+// from; then the delegate registers itself as the application, with the player's settings under
+// %APPDATA%, and the engine's main loop runs until the director ends.
 //   gasroom.exe [--questions FILE]   FILE: a question bank to play with
 //                                    (app/QuestionBankOption.h)
 #include <shellapi.h>
@@ -17,6 +17,7 @@
 #include "app/ResourceDirectory.h"
 #include "cocos2d.h"
 #include "platform/ExecutablePath.h"
+#include "platform/SettingsFolder.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         tell(message);
         return 1;
     }
-    AppDelegate app;
+    AppDelegate app(cocos2d::SettingsFolder::forApplication("gasroom"));
     if (questions && !useQuestionBank(app, *questions, true)) {
         return 1;
     }

@@ -5,6 +5,7 @@
 #include "scenes/GameOverScene.h"
 #include "state/GameState.h"
 #include "state/NumberFormat.h"
+#include "state/SettingsStore.h"
 #include "state/TextConvert.h"
 
 USING_NS_CC;
@@ -42,8 +43,15 @@ bool BaseScene::init() {
 }
 
 void BaseScene::updateCountdown(float) {
-    GameState::timeLeft = static_cast<float>(GameState::timeLeft - kTickDecrement);
-    if (GameState::timeLeft < 0) {
+    const ClockSpeed speed = SettingsStore::instance().settings().clockSpeed;
+    // The half speed takes the same tenth every other tick, so the time shown runs through the
+    // same numbers as at the normal speed, half as fast.
+    ++ticks;
+    if (speed == ClockSpeed::Normal || (speed == ClockSpeed::Half && ticks % 2 == 0)) {
+        GameState::timeLeft = static_cast<float>(GameState::timeLeft - kTickDecrement);
+    }
+    // Practice: whatever the answers and the rest leave, the gas never comes.
+    if (GameState::timeLeft < 0 && speed != ClockSpeed::Stopped) {
         Director* director = Director::getInstance();
         // A timed screen pushed over the room dies for the room too: the covered scenes leave
         // the stack with it, or every such death would strand one more room there for good.

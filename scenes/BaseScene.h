@@ -1,6 +1,7 @@
 // Base layer of every screen on which the gas clock runs: the countdown label in the top left
-// corner, a tick that takes 0.1 s off the clock every 0.1 s, and the switch to the game over as
-// soon as the time is below zero.
+// corner, a tick that takes 0.1 s off the clock every 0.1 s (every 0.2 s at half speed, never
+// when the player stopped the clock), and the switch to the game over as soon as the time is
+// below zero (not with the clock stopped).
 #pragma once
 
 #include "cocos2d.h"
@@ -16,11 +17,17 @@ public:
     // screen calls this first and gives up if it fails.
     bool init() override;
 
-    // The tick, every 0.1 s whatever time passed: below zero it switches to the game over,
-    // taking any scene this one covers off the stack too, and leaves the label alone; otherwise
-    // it shows the new time (a missing label is tolerated).
+    // The tick, every 0.1 s whatever time passed: it takes 0.1 s off the clock at the normal
+    // speed, on every other tick at half speed, never with the clock stopped. Below zero, unless
+    // the clock is stopped, it switches to the game over, taking any scene this one covers off
+    // the stack too, and leaves the label alone; otherwise it shows the time (a missing label is
+    // tolerated).
     void updateCountdown(float dt);
     // Removes the node from its parent with clean-up: the last step of a temporary node's action
     // sequence (CallFuncN with this layer as target, the node as argument).
     void removeSender(cocos2d::Node* node);
+
+private:
+    // Ticks since the screen began, for the half speed's every other one.
+    unsigned int ticks = 0;
 };

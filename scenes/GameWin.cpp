@@ -1,11 +1,15 @@
 #include "scenes/GameWin.h"
 
+#include <cmath>
+#include <utility>
+
 #include "SimpleAudioEngine.h"
 #include "scenes/HelloWorld.h"
 #include "scenes/LoneItemMenu.h"
 #include "scenes/Pictures.h"
 #include "scenes/TimedMessage.h"
 #include "state/GameState.h"
+#include "state/NumberFormat.h"
 #include "state/TextConvert.h"
 
 USING_NS_CC;
@@ -38,6 +42,17 @@ constexpr float kLineHold = 3.5f;
 constexpr float kLineFadeOut = 0.7f;
 constexpr int kReplayFontSize = 60;
 
+// The escape's time and the best one come with the replay item, under it, in the texts' face:
+// over the dark trees, clear of where the texts stood and of the item.
+constexpr float kRecordFontSize = 28;
+constexpr float kRecordTopY = 270;
+constexpr float kRecordLineGap = 4;
+
+// Seconds as the record shows them: to a tenth.
+std::string tenths(float seconds) {
+    return formatNumber(std::round(static_cast<double>(seconds) * 10) / 10);
+}
+
 // A picture of the sheet on the holder; a frame missing from the sheet leaves a gap.
 Sprite* addPicture(Node* holder, const char* frameName, const Vec2& position) {
     Sprite* picture = sheetPicture(frameName);
@@ -55,6 +70,7 @@ bool GameWin::init() {
         return false;
     }
     lineIndex = kFirstLine;
+    record = EscapeRecord::count(GameState::timeLeft);
     const Size visible = Director::getInstance()->getVisibleSize();
 
     // One holder for the four pictures, so that they zoom together about the window's centre.
@@ -104,6 +120,7 @@ void GameWin::showNextLine() {
             ansiToUtf8("重玩"), guarded(CC_CALLBACK_1(GameWin::menuCallback, this)));
         replay->setPosition(centre);
         replay->setTag(kReplayItemTag);
+        showRecord();
         addChild(loneItemMenuAtOrigin(replay));
         return;
     }
@@ -123,6 +140,31 @@ void GameWin::showNextLine() {
                      Sequence::create(FadeIn::create(kLineFadeIn), DelayTime::create(kLineHold),
                                       FadeOut::create(kLineFadeOut), nullptr));
     ++lineIndex;
+}
+
+void GameWin::showRecord() {
+    const Size visible = Director::getInstance()->getVisibleSize();
+    const std::string thisOne =
+        "本次剩余 : " + tenths(record.timeLeft) + "秒" + (record.practice ? "（练习，不计）" : "");
+    const std::string best = "最佳纪录 : " + (record.best ? tenths(*record.best) + "秒" : "暂无");
+    // One holder for the two lines: the record, apart from the closing texts.
+    Node* holder = Node::create();
+    holder->setTag(kRecordTag);
+    float top = kRecordTopY;
+    for (const auto& [text, tag] :
+         {std::pair(thisOne, kThisEscapeTag), std::pair(best, kBestTag)}) {
+        Label* line =
+            Label::createWithSystemFont(ansiToUtf8(text), "楷体", kRecordFontSize, Size::ZERO,
+                                        TextHAlignment::LEFT, TextVAlignment::TOP);
+        line->setPosition(visible.width / 2, top - line->getContentSize().height / 2);
+        line->setTag(tag);
+        // Rises into view as the texts did.
+        line->setOpacity(0);
+        line->runAction(FadeIn::create(kLineFadeIn));
+        holder->addChild(line);
+        top -= line->getContentSize().height + kRecordLineGap;
+    }
+    addChild(holder);
 }
 
 void GameWin::menuCallback(Ref* sender) {

@@ -1,5 +1,6 @@
 #include "scenes/MenuScene.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "SimpleAudioEngine.h"
@@ -7,6 +8,7 @@
 #include "scenes/SceneWith.h"
 #include "scenes/StoryScene.h"
 #include "state/GameState.h"
+#include "state/SettingsStore.h"
 #include "state/TextConvert.h"
 
 USING_NS_CC;
@@ -23,6 +25,22 @@ constexpr float kLabelFontSize = 24;
 constexpr float kMenuTopMargin = 20;
 constexpr float kItemSpacing = 35;
 
+// The clock's choices stand in a row above the two sliders, a slider's step higher, with their
+// caption above them as each slider has.
+constexpr float kClockRowY = 200;
+constexpr float kClockChoiceGap = 36;
+// The choice in effect is bright, the others dimmed: told apart by lightness, not by hue alone.
+const Color3B kChosenColor(255, 214, 64);
+const Color3B kOtherColor(150, 150, 150);
+
+const struct {
+    int tag;
+    ClockSpeed speed;
+    const char* text;
+} kClockChoices[] = {{MenuScene::kClockNormalItemTag, ClockSpeed::Normal, "正常"},
+                     {MenuScene::kClockHalfItemTag, ClockSpeed::Half, "半速"},
+                     {MenuScene::kClockStoppedItemTag, ClockSpeed::Stopped, "停止（练习）"}};
+
 }  // namespace
 
 bool MenuScene::init() {
@@ -30,13 +48,15 @@ bool MenuScene::init() {
         return false;
     }
     const Size visible = Director::getInstance()->getVisibleSize();
+    SimpleAudioEngine* audio = SimpleAudioEngine::getInstance();
 
     const struct {
         int tag;
         float y;
         const char* title;
-    } sliders[] = {{kEffectsSliderTag, kEffectsSliderY, "音效"},
-                   {kMusicSliderTag, kMusicSliderY, "背景音乐"}};
+        float volume;
+    } sliders[] = {{kEffectsSliderTag, kEffectsSliderY, "音效", audio->getEffectsVolume()},
+                   {kMusicSliderTag, kMusicSliderY, "背景音乐", audio->getBackgroundMusicVolume()}};
     for (const auto& entry : sliders) {
         // The caption stands right above its slider, clear of the track and the thumb.
         float sliderTop = entry.y;
@@ -48,7 +68,8 @@ bool MenuScene::init() {
             sliderTop += slider->getContentSize().height / 2;
             slider->setMinimumValue(0);
             slider->setMaximumValue(1);
-            slider->setValue(1);
+            // The volume in effect, as it was kept from run to run.
+            slider->setValue(entry.volume);
             slider->setTag(entry.tag);
             // Registered after the value is set, so that opening the menu changes no volume.
             slider->addTargetWithActionForControlEvents(
@@ -82,7 +103,60 @@ bool MenuScene::init() {
     Menu* menu = Menu::createWithArray(menuItems);
     menu->setPosition(visible.width / 2, visible.height - kMenuTopMargin);
     addChild(menu);
+
+    addClockChoices(callback);
     return true;
+}
+
+void MenuScene::addClockChoices(const ccMenuCallback& callback) {
+    const Size visible = Director::getInstance()->getVisibleSize();
+    std::vector<MenuItem*> choices;
+    float rowWidth = -kClockChoiceGap;
+    for (const auto& entry : kClockChoices) {
+        MenuItemFont* item = MenuItemFont::create(ansiToUtf8(entry.text), callback);
+        item->setTag(entry.tag);
+        rowWidth += item->getContentSize().width + kClockChoiceGap;
+        choices.push_back(item);
+    }
+    // Centred as a whole, each choice's width as its text needs.
+    float left = (visible.width - rowWidth) / 2;
+    float rowTop = kClockRowY;
+    for (MenuItem* item : choices) {
+        const Size size = item->getContentSize();
+        item->setPosition(left + size.width / 2, kClockRowY);
+        left += size.width + kClockChoiceGap;
+        rowTop = std::max(rowTop, kClockRowY + size.height / 2);
+    }
+    Menu* row = Menu::createWithArray(choices);
+    row->setPosition(Vec2::ZERO);
+    row->setTag(kClockRowTag);
+    addChild(row);
+    showClockSpeed();
+
+    Label* title =
+        Label::createWithSystemFont(ansiToUtf8("时钟速度"), "楷体", kLabelFontSize, Size::ZERO,
+                                    TextHAlignment::LEFT, TextVAlignment::TOP);
+    title->setPosition(visible.width / 2, rowTop + title->getContentSize().height / 2);
+    addChild(title);
+}
+
+void MenuScene::showClockSpeed() {
+    Node* row = getChildByTag(kClockRowTag);
+    if (row == nullptr) {
+        return;
+    }
+    const ClockSpeed speed = SettingsStore::instance().settings().clockSpeed;
+    for (const auto& entry : kClockChoices) {
+        if (Node* item = row->getChildByTag(entry.tag)) {
+            item->setColor(entry.speed == speed ? kChosenColor : kOtherColor);
+        }
+    }
+}
+
+void MenuScene::onExit() {
+    Screen::onExit();
+    // However the menu goes (back, a new game, quit, the window closed), what was set is kept.
+    SettingsStore::instance().save();
 }
 
 void MenuScene::menuCallback(Ref* sender) {
@@ -104,6 +178,12 @@ void MenuScene::menuCallback(Ref* sender) {
             director->end();
             break;
         default:
+            for (const auto& entry : kClockChoices) {
+                if (entry.tag == static_cast<Node*>(sender)->getTag()) {
+                    SettingsStore::instance().settings().clockSpeed = entry.speed;
+                    showClockSpeed();
+                }
+            }
             break;
     }
 }
@@ -111,12 +191,15 @@ void MenuScene::menuCallback(Ref* sender) {
 void MenuScene::sliderValueChanged(Ref* sender, Control::EventType) {
     auto* slider = static_cast<ControlSlider*>(sender);
     SimpleAudioEngine* audio = SimpleAudioEngine::getInstance();
+    Settings& settings = SettingsStore::instance().settings();
     switch (slider->getTag()) {
         case kEffectsSliderTag:
             audio->setEffectsVolume(slider->getValue());
+            settings.effectsVolume = slider->getValue();
             break;
         case kMusicSliderTag:
             audio->setBackgroundMusicVolume(slider->getValue());
+            settings.musicVolume = slider->getValue();
             break;
         default:
             break;

@@ -7,6 +7,7 @@
 #include "scenes/MainScene.h"
 #include "scenes/Pictures.h"
 #include "state/GameState.h"
+#include "state/TextConvert.h"
 
 USING_NS_CC;
 using CocosDenshion::SimpleAudioEngine;
@@ -29,6 +30,10 @@ constexpr float kTextY = 30;
 constexpr int kPictureZOrder = 0;
 constexpr int kTextZOrder = 1;
 constexpr int kMenuZOrder = 2;
+// The skip item stands in the top right corner, on the dark band above the television, far from
+// the next button and the text at the bottom; in the text's face and size.
+constexpr float kSkipRightMargin = 10;
+constexpr float kSkipTopMargin = 3;
 
 // Where the animated parts sit on their pictures, from the picture's bottom-left corner.
 const Vec2 kTelevisionScreen(14, 439);
@@ -118,7 +123,46 @@ bool StoryScene::init() {
     next->setCallback(guarded([this](Ref*) { onNext(); }));
     addChild(loneItemMenuAt(next, Vec2(visible.width - next->getContentSize().width, kTextY)),
              kMenuZOrder);
+
+    // The first narration of a run plays whole; a player who has heard it may skip the next.
+    if (GameState::narrationTold) {
+        addSkip(visible);
+    }
+    GameState::narrationTold = true;
     return true;
+}
+
+void StoryScene::addSkip(const Size& visible) {
+    Label* caption =
+        Label::createWithSystemFont(ansiToUtf8("跳过"), "楷体", kTextFontSize, Size::ZERO,
+                                    TextHAlignment::LEFT, TextVAlignment::TOP);
+    MenuItemLabel* skip = MenuItemLabel::create(caption, guarded([this](Ref*) { onSkip(); }));
+    skip->setAnchorPoint(Vec2(1, 1));
+    skip->setTag(kSkipItemTag);
+    addChild(loneItemMenuAt(
+                 skip, Vec2(visible.width - kSkipRightMargin, visible.height - kSkipTopMargin)),
+             kMenuZOrder);
+
+    auto* keys = EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](EventKeyboard::KeyCode key, Event*) {
+        if (key == EventKeyboard::KeyCode::KEY_ESCAPE && takePress(PressKind::Item)) {
+            onSkip();
+        }
+    };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+}
+
+void StoryScene::onSkip() {
+    if (page >= kRoomPage) {
+        return;
+    }
+    page = kRoomPage;
+    enterRoom();
+}
+
+void StoryScene::enterRoom() {
+    SimpleAudioEngine::getInstance()->stopAllEffects();
+    Director::getInstance()->replaceScene(MainScene::createScene());
 }
 
 void StoryScene::onNext() {
@@ -149,8 +193,7 @@ void StoryScene::onNext() {
     }
 
     if (page >= kRoomPage) {
-        audio->stopAllEffects();
-        Director::getInstance()->replaceScene(MainScene::createScene());
+        enterRoom();
         return;
     }
     if (auto* text = dynamic_cast<Label*>(getChildByTag(kStoryTextTag))) {

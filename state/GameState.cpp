@@ -13,6 +13,7 @@ std::vector<std::unique_ptr<BagItem>> bagItems;
 bool keyHidden = false;
 bool letterInBed = false;
 bool helpPending = false;
+bool narrationTold = false;
 
 }  // namespace GameState
 

@@ -31,6 +31,9 @@ extern bool keyHidden;
 extern bool letterInBed;
 // The room has not yet shown its help panel in this game.
 extern bool helpPending;
+// The opening narration has begun once in this run: every later one offers a skip. A new game
+// keeps it; a new run (the application's launch) clears it.
+extern bool narrationTold;
 
 }  // namespace GameState
 

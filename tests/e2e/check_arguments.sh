@@ -29,6 +29,8 @@ expect_usage_error() {
 # The options.
 expect_usage_error "--resources without a directory" '' "$work/ok.script" --resources
 expect_usage_error "--resources as the last word" '' --resources
+expect_usage_error "--settings without a directory" '' "$work/ok.script" --settings
+expect_usage_error "--settings with an empty name" '' --settings '' "$work/ok.script"
 expect_usage_error "unknown option" '' --fast "$work/ok.script"
 expect_usage_error "two scripts" '' "$work/ok.script" "$work/ok.script"
 expect_usage_error "no script" ''

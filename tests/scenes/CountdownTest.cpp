@@ -7,6 +7,7 @@
 #include "scenes/BaseScene.h"
 #include "scenes/GameOverScene.h"
 #include "state/GameState.h"
+#include "state/SettingsStore.h"
 #include "tests/support/DriverSession.h"
 
 USING_NS_CC;
@@ -153,6 +154,55 @@ TEST_F(Countdown, RemoveSenderTakesAnyNodeOffItsParent) {
     EXPECT_EQ(holder->getChildrenCount(), 0);
     EXPECT_EQ(message->getNumberOfRunningActions(), 0);
     message->release();
+}
+
+// The player's choice of speed: what a stretch of play costs on the clock.
+TEST_F(Countdown, TheClocksSpeedSetsWhatPlayCosts) {
+    const struct {
+        ClockSpeed speed;
+        double played;
+        float cost;
+    } kCases[] = {
+        {ClockSpeed::Normal, 10, 10},
+        {ClockSpeed::Half, 10, 5},
+        {ClockSpeed::Half, 61, 30.5f},
+        {ClockSpeed::Stopped, 300, 0},
+    };
+    for (const auto& c : kCases) {
+        SettingsStore::instance().settings().clockSpeed = c.speed;
+        enterWith(60);
+        session.run("wait " + std::to_string(c.played));
+        EXPECT_NEAR(60 - GameState::timeLeft, c.cost, 0.11) << c.played;
+    }
+}
+
+// Half speed runs through the very numbers the normal speed shows, each for twice as long.
+TEST_F(Countdown, AtHalfSpeedTheTimeShownRunsThroughTheNormalNumbers) {
+    SettingsStore::instance().settings().clockSpeed = ClockSpeed::Half;
+    TimedLayer* layer = enterWith(60);
+    for (const char* shown : {"60", "59.9", "59.9", "59.8", "59.8", "59.7"}) {
+        layer->updateCountdown(0.1f);
+        EXPECT_EQ(labelText(layer), kPrefix + shown);
+    }
+    for (int tick = 6; tick < 66; ++tick) {
+        layer->updateCountdown(0.1f);
+    }
+    EXPECT_EQ(labelText(layer), kPrefix + "56.7001") << "33 tenths taken, as at 33 normal ticks";
+}
+
+// Stopped, the clock shows what the answers and the rest leave, even below zero, and the gas
+// never comes; set going again, it does.
+TEST_F(Countdown, WithTheClockStoppedTheGameOverNeverComes) {
+    SettingsStore::instance().settings().clockSpeed = ClockSpeed::Stopped;
+    TimedLayer* layer = enterWith(2);
+    GameState::timeLeft = -1.3f;
+    const std::string stopped = session.run("wait 120");
+    EXPECT_EQ(countTraceLines(stopped, anyTime("scene replace GameOverScene")), 0);
+    EXPECT_EQ(labelText(layer), kPrefix + "-1.3");
+    EXPECT_FLOAT_EQ(GameState::timeLeft, -1.3f);
+
+    SettingsStore::instance().settings().clockSpeed = ClockSpeed::Normal;
+    EXPECT_EQ(countTraceLines(session.run("wait 0.2"), anyTime("scene replace GameOverScene")), 1);
 }
 
 }  // namespace

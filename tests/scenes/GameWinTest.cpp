@@ -8,6 +8,7 @@
 #include "cocos2d.h"
 #include "scenes/GameWin.h"
 #include "state/GameState.h"
+#include "state/SettingsStore.h"
 #include "tests/support/DriverSession.h"
 
 USING_NS_CC;
@@ -28,9 +29,10 @@ struct Shown {
 
 class Ending : public ScreenTest {
 protected:
-    // Shows a new ending with only a moment left on the clock; it runs after one frame.
-    void enter() {
-        GameState::timeLeft = 0.05f;
+    // Shows a new ending with only a moment left on the clock, unless told otherwise; it runs
+    // after one frame.
+    void enter(float timeLeft = 0.05f) {
+        GameState::timeLeft = timeLeft;
         session.show(GameWin::create());
         // A paused director's first frame is skipped; the switch comes in the next.
         entry = session.run("frames 1");
@@ -214,6 +216,62 @@ TEST_F(Ending, OtherTagsDoNothing) {
     stray->setTag(16);
     layer()->menuCallback(stray);
     EXPECT_EQ(countTraceLines(session.run("frames 2"), "re:.* (audio|director|scene) .*"), 0);
+}
+
+// The escape's record: what this one left and the best so far, a practice escape shown but not
+// counted, in the order of one run's escapes.
+TEST_F(Ending, TheRecordSaysWhatThisEscapeLeftAndTheBestSoFar) {
+    const struct {
+        ClockSpeed speed;
+        float timeLeft;
+        const char* thisOne;
+        const char* best;
+    } kEscapes[] = {
+        {ClockSpeed::Stopped, 30, "本次剩余 : 30秒（练习，不计）", "最佳纪录 : 暂无"},
+        {ClockSpeed::Normal, 42.54f, "本次剩余 : 42.5秒", "最佳纪录 : 42.5秒"},
+        {ClockSpeed::Normal, 12, "本次剩余 : 12秒", "最佳纪录 : 42.5秒"},
+        {ClockSpeed::Stopped, 95, "本次剩余 : 95秒（练习，不计）", "最佳纪录 : 42.5秒"},
+        {ClockSpeed::Half, 50.06f, "本次剩余 : 50.1秒", "最佳纪录 : 50.1秒"},
+        {ClockSpeed::Normal, 0.05f, "本次剩余 : 0.1秒", "最佳纪录 : 50.1秒"},
+    };
+    for (const auto& escape : kEscapes) {
+        SettingsStore::instance().settings().clockSpeed = escape.speed;
+        enter(escape.timeLeft);
+        runUntil(25.5);
+        const std::string trace = session.run("dump");
+        EXPECT_TRUE(traceHasInOrder(trace, {R"(re:    Node tag=16 .*)",
+                                            std::string(R"(re:      Label tag=17 .*text=")") +
+                                                escape.thisOne + R"(" font="楷体" fontsize=28 .*)",
+                                            std::string(R"(re:      Label tag=18 .*text=")") +
+                                                escape.best + R"(" font="楷体" fontsize=28 .*)"}))
+            << escape.thisOne;
+    }
+}
+
+// With the replay item and not before, under it and inside the window, rising into view.
+TEST_F(Ending, TheRecordComesUnderTheReplayItem) {
+    enter(42);
+    runUntil(25.3);
+    EXPECT_EQ(layer()->getChildByTag(GameWin::kRecordTag), nullptr);
+    runUntil(25.45);
+    Node* record = layer()->getChildByTag(GameWin::kRecordTag);
+    ASSERT_NE(record, nullptr);
+    const Rect replay = shownNode(GameWin::kReplayItemTag)->getBoundingBox();
+    float above = replay.getMinY();
+    for (int tag : {GameWin::kThisEscapeTag, GameWin::kBestTag}) {
+        Node* line = record->getChildByTag(tag);
+        ASSERT_NE(line, nullptr);
+        const Rect box = line->getBoundingBox();
+        EXPECT_LT(line->getOpacity(), 255) << tag;
+        EXPECT_LE(box.getMaxY(), above) << tag;
+        EXPECT_GE(box.getMinX(), 0) << tag;
+        EXPECT_LE(box.getMaxX(), 480) << tag;
+        EXPECT_GT(box.getMinY(), 0) << tag;
+        EXPECT_FLOAT_EQ(box.getMidX(), 240) << tag;
+        above = box.getMinY();
+    }
+    runUntil(26);
+    EXPECT_EQ(record->getChildByTag(GameWin::kBestTag)->getOpacity(), 255);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ScreenTest.h"
@@ -10,7 +11,9 @@
 #include "scenes/MainScene.h"
 #include "scenes/MenuScene.h"
 #include "state/GameState.h"
+#include "state/SettingsStore.h"
 #include "tests/support/DriverSession.h"
+#include "tests/support/TempFolder.h"
 
 USING_NS_CC;
 using CocosDenshion::SimpleAudioEngine;
@@ -48,13 +51,17 @@ protected:
             session.run(clickOn(MainScene::kPauseMenuItemTag) + "\nframes 1\n" + settle),
             {anyTime("scene push MenuScene")}));
     }
+    static MenuScene* layer() {
+        return dynamic_cast<MenuScene*>(
+            Director::getInstance()->getRunningScene()->getChildren().front());
+    }
     static float effectsVolume() { return SimpleAudioEngine::getInstance()->getEffectsVolume(); }
     static float musicVolume() {
         return SimpleAudioEngine::getInstance()->getBackgroundMusicVolume();
     }
 };
 
-TEST_F(PauseMenu, ShowsTwoFullSlidersAndThreeItemsAndChangesNoVolumeOnOpening) {
+TEST_F(PauseMenu, ShowsTheVolumesInEffectAndThreeItemsAndChangesNoVolumeOnOpening) {
     enterRoom();
     SimpleAudioEngine::getInstance()->setEffectsVolume(0.5f);
     session.run("frames 1");
@@ -62,7 +69,7 @@ TEST_F(PauseMenu, ShowsTwoFullSlidersAndThreeItemsAndChangesNoVolumeOnOpening) {
     trace += session.run(clickBack());
     EXPECT_TRUE(traceHasInOrder(
         trace, {"stack: MainScene < MenuScene",
-                R"(re:    ControlSlider tag=20 z=0 pos=\(240,40\) .*value=1 min=0 max=1)",
+                R"(re:    ControlSlider tag=20 z=0 pos=\(240,40\) .*value=0.5 min=0 max=1)",
                 R"(re:    Label .*text="音效" font="楷体" fontsize=24 .*)",
                 R"(re:    ControlSlider tag=21 z=0 pos=\(240,120\) .*value=1 min=0 max=1)",
                 R"(re:    Label .*text="背景音乐" font="楷体" fontsize=24 .*)",
@@ -84,7 +91,8 @@ TEST_F(PauseMenu, SliderCaptionsStandRightAboveTheirSliders) {
         dynamic_cast<MenuScene*>(Director::getInstance()->getRunningScene()->getChildren().front());
     ASSERT_NE(layer, nullptr);
     const std::vector<Node*>& children = layer->getChildren();
-    ASSERT_EQ(children.size(), 5u);
+    // The two sliders with their captions, the items, the clock's row and its caption.
+    ASSERT_EQ(children.size(), 7u);
     for (size_t slider : {0u, 2u}) {
         auto* label = dynamic_cast<Label*>(children[slider + 1]);
         ASSERT_NE(label, nullptr);
@@ -140,14 +148,15 @@ TEST_F(PauseMenu, DraggingTheThumbMakesTheVolumeFollowIt) {
     EXPECT_FLOAT_EQ(effectsVolume(), 0);
 }
 
-TEST_F(PauseMenu, ReopenedItShowsBothSlidersFullAndKeepsTheLoweredVolumes) {
+TEST_F(PauseMenu, ReopenedItShowsTheLoweredVolumesAndKeepsThem) {
     enterRoom();
     openMenu();
     session.run("click 165 40\nclick 165 120\n" + clickBack());
     openMenu();
     const std::string trace = session.run("dump");
-    EXPECT_TRUE(traceHasInOrder(trace, {"re:    ControlSlider tag=20 .*value=1 .*",
-                                        "re:    ControlSlider tag=21 .*value=1 .*"}));
+    EXPECT_TRUE(traceHasInOrder(trace, {"re:    ControlSlider tag=20 .*value=0.25 .*",
+                                        "re:    ControlSlider tag=21 .*value=0.25 .*"}));
+    EXPECT_EQ(countTraceLines(trace, "re:.* audio .*volume .*"), 0) << trace;
     EXPECT_FLOAT_EQ(effectsVolume(), 0.25f);
     EXPECT_FLOAT_EQ(musicVolume(), 0.25f);
 }
@@ -228,6 +237,117 @@ TEST_F(PauseMenu, QuitEndsTheProgram) {
     EXPECT_TRUE(traceHasInOrder(trace, {anyTime("director end")}));
     EXPECT_EQ(countTraceLines(trace, anyTime("echo after")), 0);
     EXPECT_EQ(session.lastStatus(), 0);
+}
+
+// A node's outline on the view.
+Rect boxOf(const Node* node) {
+    const Size size = node->getContentSize();
+    return RectApplyAffineTransform(Rect(0, 0, size.width, size.height),
+                                    node->getNodeToWorldTransform());
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+           b.getMinY() < a.getMaxY();
+}
+
+// The clock's row: its caption right above it, all of it inside the window, and nothing on the
+// menu covering anything else.
+TEST_F(PauseMenu, TheClocksChoicesStandInARowUnderTheirCaptionClearOfEverythingElse) {
+    enterRoom();
+    openMenu();
+    std::vector<std::pair<std::string, Rect>> boxes;
+    Label* caption = nullptr;
+    for (Node* child : layer()->getChildren()) {
+        if (dynamic_cast<Menu*>(child) != nullptr) {
+            for (Node* item : child->getChildren()) {
+                boxes.emplace_back("item " + std::to_string(item->getTag()), boxOf(item));
+            }
+            continue;
+        }
+        auto* label = dynamic_cast<Label*>(child);
+        if (label != nullptr && label->getString() == "时钟速度") {
+            caption = label;
+        }
+        boxes.emplace_back(label ? label->getString() : "slider", boxOf(child));
+    }
+    ASSERT_NE(caption, nullptr);
+    ASSERT_EQ(boxes.size(), 11u);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const Rect& box = boxes[i].second;
+        EXPECT_TRUE(box.getMinX() >= 0 && box.getMaxX() <= 480 && box.getMinY() >= 0 &&
+                    box.getMaxY() <= 640)
+            << boxes[i].first;
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            EXPECT_FALSE(overlap(box, boxes[j].second))
+                << boxes[i].first << " / " << boxes[j].first;
+        }
+    }
+    Node* row = layer()->getChildByTag(MenuScene::kClockRowTag);
+    ASSERT_NE(row, nullptr);
+    float left = 0;
+    for (int tag : {MenuScene::kClockNormalItemTag, MenuScene::kClockHalfItemTag,
+                    MenuScene::kClockStoppedItemTag}) {
+        const Rect item = boxOf(row->getChildByTag(tag));
+        EXPECT_FLOAT_EQ(item.getMaxY(), boxOf(caption).getMinY()) << tag;
+        EXPECT_GT(item.getMinX(), left) << "in the order normal, half, stopped";
+        left = item.getMaxX();
+    }
+    EXPECT_FLOAT_EQ(boxOf(caption).getMidX(), 240);
+}
+
+// A choice marks itself and the room runs at it: ten seconds cost ten, five or none.
+TEST_F(PauseMenu, AChosenSpeedIsMarkedAndTheRoomRunsAtIt) {
+    const struct {
+        int tag;
+        ClockSpeed speed;
+        float cost;
+    } kChoices[] = {{MenuScene::kClockHalfItemTag, ClockSpeed::Half, 5},
+                    {MenuScene::kClockStoppedItemTag, ClockSpeed::Stopped, 0},
+                    {MenuScene::kClockNormalItemTag, ClockSpeed::Normal, 10}};
+    GameState::timeLeft = 60;
+    for (const auto& choice : kChoices) {
+        enterRoom();
+        openMenu();
+        session.run(clickOn(choice.tag) + "\nframes 1");
+        EXPECT_EQ(SettingsStore::instance().settings().clockSpeed, choice.speed) << choice.tag;
+        for (const auto& other : kChoices) {
+            const Color3B color = layer()
+                                      ->getChildByTag(MenuScene::kClockRowTag)
+                                      ->getChildByTag(other.tag)
+                                      ->getColor();
+            EXPECT_EQ(color,
+                      other.tag == choice.tag ? Color3B(255, 214, 64) : Color3B(150, 150, 150))
+                << choice.tag << " marks " << other.tag;
+        }
+        session.run(clickBack());
+        const float before = GameState::timeLeft;
+        session.run("wait 10");
+        EXPECT_NEAR(before - GameState::timeLeft, choice.cost, 0.11) << choice.tag;
+    }
+}
+
+TEST_F(PauseMenu, LeavingItWritesWhatWasSetInItAndNothingWhenNothingWas) {
+    TempFolder folder;
+    SettingsStore::instance().open(folder.path());
+    enterRoom();
+    openMenu();
+    session.run(clickBack());
+    EXPECT_EQ(folder.listing(), "");
+
+    openMenu();
+    session.run("click 165 40\n" + clickOn(MenuScene::kClockStoppedItemTag) + "\nframes 1");
+    EXPECT_EQ(folder.listing(), "") << "written when the menu goes, not at every move of a thumb";
+    session.run(clickBack());
+    EXPECT_EQ(folder.read(SettingsStore::kFileName),
+              "# gasroom settings, written by the game and read when it starts\n"
+              "effects-volume=0.25\nmusic-volume=1\nclock=stopped\n");
+
+    // A new game from the menu keeps them too.
+    openMenu();
+    session.run(clickOn(MenuScene::kClockHalfItemTag) + "\nframes 1\n" + clickRestart());
+    EXPECT_NE(folder.read(SettingsStore::kFileName).find("clock=half\n"), std::string::npos);
+    SettingsStore::instance().open(std::filesystem::path());
 }
 
 }  // namespace

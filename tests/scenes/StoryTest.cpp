@@ -198,4 +198,70 @@ TEST_F(Story, WithTheDirectorPausedPagesTurnButNoAnimationRuns) {
     Director::getInstance()->resume();
 }
 
+// The skip item, if the page has one.
+Node* skipItem() {
+    return shownNode(StoryScene::kSkipItemTag);
+}
+
+TEST_F(Story, TheFirstNarrationOfARunHasNoSkipAndEscapeDoesNothing) {
+    EXPECT_EQ(skipItem(), nullptr);
+    const std::string trace =
+        session.run("key escape\nframes 2\n" + presses(3) + "key escape\nframes 2");
+    EXPECT_EQ(countTraceLines(trace, anyTime("scene replace MainScene")), 0);
+    EXPECT_EQ(shownText(), GameState::storyLines[3]);
+}
+
+// Every later narration of the run (after a new game from the pause menu, the game over or the
+// ending: each shows a new one) goes straight to the room by its item or the Escape key, as the
+// twelfth press does: the voice stopped and the room entered, once however quickly pressed.
+TEST_F(Story, EveryLaterNarrationSkipsStraightIntoTheRoom) {
+    const struct {
+        const char* name;
+        int pagesFirst;
+        bool byKey;
+    } kWays[] = {
+        {"the item on the first page", 0, false},
+        {"Escape on the first page", 0, true},
+        {"the item during a voice line", 6, false},
+        {"Escape during a voice line", 6, true},
+    };
+    for (const auto& way : kWays) {
+        session.show(StoryScene::create());
+        session.run("frames 1");
+        ASSERT_NE(skipItem(), nullptr) << way.name;
+        press(way.pagesFirst);
+        // Twice before the next frame: the room comes once.
+        const std::string point = middleOf(skipItem());
+        const std::string skip =
+            way.byKey ? "key escape\n" : "down " + point + "\nup " + point + "\n";
+        const std::string trace = session.run(skip + skip + "frames 2\ndump");
+        EXPECT_TRUE(traceHasInOrder(
+            trace, {anyTime(kStopEffects), anyTime("scene replace MainScene"), "stack: MainScene"}))
+            << way.name;
+        EXPECT_EQ(countTraceLines(trace, anyTime("scene replace MainScene")), 1) << way.name;
+        // No page turned on the way: no narration sound starts.
+        EXPECT_EQ(countTraceLines(trace, R"(re:.* audio effect sound/(voice/.*|yifu\.ogg) .*)"), 0)
+            << way.name << trace;
+    }
+}
+
+// In the top right corner, in the text's face and size, clear of the text and the next button.
+TEST_F(Story, TheSkipItemStandsInTheTopRightCornerClearOfTheOthers) {
+    session.show(StoryScene::create());
+    session.run("frames 1");
+    EXPECT_TRUE(traceHasInOrder(session.run("dump"),
+                                {R"(re:    Menu tag=-1 z=2 pos=\(470,637\) .*)",
+                                 R"(re:      MenuItemLabel tag=3 .* anchor=\(1,1\) .*)",
+                                 R"(re:        Label .*text="跳过" font="楷体" fontsize=24 .*)"}));
+    Node* skip = skipItem();
+    ASSERT_NE(skip, nullptr);
+    const Size size = skip->getContentSize();
+    const Rect box = RectApplyAffineTransform(Rect(0, 0, size.width, size.height),
+                                              skip->getNodeToWorldTransform());
+    EXPECT_GE(box.getMinX(), 400);
+    EXPECT_LE(box.getMaxX(), 480);
+    EXPECT_GE(box.getMinY(), 590);
+    EXPECT_LE(box.getMaxY(), 640);
+}
+
 }  // namespace

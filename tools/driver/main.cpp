@@ -1,6 +1,7 @@
 // gasroom-driver: the game headless, with a simulated clock, scripted input and a trace.
-// Usage: gasroom-driver [--resources DIR] [--questions FILE] SCRIPT|-
-// Without --resources it finds the game's files as the game does (app/ResourceDirectory.h);
+// Usage: gasroom-driver [--resources DIR] [--settings DIR] [--questions FILE] SCRIPT|-
+// Without --resources it finds the game's files as the game does (app/ResourceDirectory.h).
+// Without --settings the game reads and writes no settings: a run never touches the player's.
 // --questions plays with a question bank as the game's own option does, a bank that cannot be
 // played told on standard error (exit status 1).
 #include <csignal>
@@ -25,7 +26,8 @@ USING_NS_CC;
 
 namespace {
 
-const char kUsage[] = "usage: gasroom-driver [--resources DIR] [--questions FILE] SCRIPT|-";
+const char kUsage[] =
+    "usage: gasroom-driver [--resources DIR] [--settings DIR] [--questions FILE] SCRIPT|-";
 
 // One line on standard error: what is wrong with the command line, then how to call it.
 int usageError(const std::string& why) {
@@ -56,6 +58,7 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, SIG_DFL);
     std::string resources;
     std::string questions;
+    std::filesystem::path settings;
     std::string scriptPath;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -69,6 +72,11 @@ int main(int argc, char** argv) {
                 return usageError("--questions expects a file");
             }
             questions = argv[++i];
+        } else if (arg == "--settings") {
+            if (i + 1 == argc || argv[i + 1][0] == '\0') {
+                return usageError("--settings expects a directory");
+            }
+            settings = argv[++i];
         } else if (arg.size() > 1 && arg[0] == '-') {
             return usageError("unknown option " + arg);
         } else if (!scriptPath.empty()) {
@@ -93,6 +101,15 @@ int main(int argc, char** argv) {
     const std::filesystem::path questionBank =
         questions.empty() ? std::filesystem::path() : std::filesystem::absolute(questions);
     std::error_code error;
+    // Named from where the driver was started: the game runs in its resources directory.
+    if (!settings.empty()) {
+        settings = std::filesystem::absolute(settings, error);
+        if (error) {
+            std::fprintf(stderr, "cannot resolve the settings folder: %s\n",
+                         error.message().c_str());
+            return driver::Driver::kFailure;
+        }
+    }
     if (!resources.empty()) {
         std::filesystem::current_path(resources, error);
         if (error) {
@@ -112,7 +129,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    AppDelegate app;
+    AppDelegate app(settings);
     if (!questionBank.empty() && !useQuestionBank(app, questionBank, false)) {
         return driver::Driver::kFailure;
     }
