@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/DumpFormat.h"
+#include "base/Macros.h"
 #include "platform/Device.h"
 #include "platform/TextEncoding.h"
 #include "renderer/Renderer.h"
@@ -11,6 +12,10 @@
 namespace cocos2d {
 
 namespace {
+// Effects are drawn into the label's texture, which grows by their reach: far beyond anything
+// legible they would only cost memory and time.
+constexpr int kLargestEffect = 64;
+
 unsigned int wholePixels(float length) {
     return length > 0 ? static_cast<unsigned int>(length) : 0;
 }
@@ -79,6 +84,10 @@ void Label::setDimensions(unsigned int width, unsigned int height) {
 }
 
 void Label::enableOutline(const Color4B& outlineColor, int outlineSize) {
+    if (CC_MISUSED(outlineSize > kLargestEffect,
+                   "Label: an outline over 64 pixels wide was not drawn")) {
+        return;
+    }
     if (outlineSize > 0) {
         _outlineSize = outlineSize;
     }
@@ -87,6 +96,11 @@ void Label::enableOutline(const Color4B& outlineColor, int outlineSize) {
 }
 
 void Label::enableShadow(const Color4B& shadowColor, const Size& offset, int) {
+    if (CC_MISUSED(!(std::fabs(offset.width) <= kLargestEffect &&
+                     std::fabs(offset.height) <= kLargestEffect),
+                   "Label: a shadow over 64 pixels away was not drawn")) {
+        return;
+    }
     _shadowEnabled = true;
     _shadowColor = shadowColor;
     _shadowOffset = offset;

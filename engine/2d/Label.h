@@ -44,11 +44,12 @@ public:
     // where the letters sit stay as without them. The letters keep the node's colour, each
     // effect has its own; the node's opacity fades them all. They last through every later
     // change of string, font or box, until disableEffect.
-    // A ring of outlineSize pixels around the letters; a size of 0 or less only recolours an
-    // outline already on.
+    // A ring of outlineSize pixels around the letters, at most 64; a size of 0 or less only
+    // recolours an outline already on.
     void enableOutline(const Color4B& outlineColor, int outlineSize = -1);
-    // The letters again in shadowColor (its alpha their opacity), moved by offset in pixels,
-    // y upwards, under them (and under the outline). The blur radius is ignored: hard-edged.
+    // The letters again in shadowColor (its alpha their opacity), moved by offset in pixels
+    // (y upwards, at most 64 each way), under them and their outline. The blur radius is
+    // ignored: the shadow is hard-edged.
     void enableShadow(const Color4B& shadowColor = Color4B::BLACK, const Size& offset = Size(2, -2),
                       int blurRadius = 0);
     // Outline and shadow off: the plain rendering again.

@@ -2,12 +2,14 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "EngineTest.h"
 #include "FramePixels.h"
+#include "Misuse.h"
 #include "platform/FontCache.h"
 #include "platform/FontResolver.h"
 #include "platform/TextEncoding.h"
@@ -412,4 +414,15 @@ TEST_F(LabelEffectTest, Letters_KeepTheNodesColourAndFadeWithTheirOutline) {
     const Frame half(view);
     expectColorNear(half.at(ink.midX(), ink.midY()), Color3B(30, 30, 157));
     expectColorNear(half.at(ink.left - 2, ink.midY()), Color3B(157, 30, 30));
+}
+
+TEST_F(LabelEffectTest, EffectsBeyondAnyLegibleSize_AreRefusedAndTheLabelStaysPlain) {
+    Label* label = show();
+    frames(1);
+    const Size plainTexture = label->getTexture()->getContentSize();
+    EXPECT_MISUSE(label->enableOutline(kRed, 1000), "an outline over 64 pixels wide");
+    EXPECT_MISUSE(label->enableShadow(kRed, Size(3, -5000)), "a shadow over 64 pixels away");
+    EXPECT_MISUSE(label->enableShadow(kRed, Size(NAN, 2)), "a shadow over 64 pixels away");
+    frames(1);
+    EXPECT_EQ(label->getTexture()->getContentSize(), plainTexture);
 }
