@@ -3,6 +3,7 @@
 #include <string>
 
 #include "scenes/GameOverScene.h"
+#include "scenes/ReadableText.h"
 #include "state/GameState.h"
 #include "state/NumberFormat.h"
 #include "state/SettingsStore.h"
@@ -35,6 +36,8 @@ bool BaseScene::init() {
     label->setPosition(static_cast<float>(visible.width * 0.1),
                        visible.height - label->getContentSize().height);
     label->setAnchorPoint(Vec2(0, 0));
+    // It sits over the room's dark walls and over the note's light paper alike.
+    outlineOverPicture(label);
     label->setTag(kCountdownLabelTag);
     addChild(label, kCountdownLabelZOrder);
 

@@ -2,6 +2,7 @@
 
 #include "SimpleAudioEngine.h"
 #include "scenes/Pictures.h"
+#include "scenes/ReadableText.h"
 #include "scenes/SceneWith.h"
 #include "scenes/StoryScene.h"
 #include "state/GameState.h"
@@ -83,6 +84,7 @@ void GameOverScene::updateGas(float) {
         ansiToUtf8("生死乃兵家常事,大侠请从头再来"), "楷体", kMessageFontSize,
         Size(visible.width / 2, visible.height / 2), TextHAlignment::LEFT, TextVAlignment::TOP);
     message->setPosition(centre);
+    outlineOverPicture(message);
     addChild(message);
 
     const auto callback = guarded(CC_CALLBACK_1(GameOverScene::menuCallback, this));

@@ -7,6 +7,7 @@
 #include "scenes/HelloWorld.h"
 #include "scenes/LoneItemMenu.h"
 #include "scenes/Pictures.h"
+#include "scenes/ReadableText.h"
 #include "scenes/TimedMessage.h"
 #include "state/GameState.h"
 #include "state/NumberFormat.h"
@@ -136,6 +137,7 @@ void GameWin::showNextLine() {
                                Size(visible.width, visible.height / 3));
     // A fade-in starts from the current opacity: from transparent, the text rises into view.
     line->setOpacity(0);
+    outlineOverPicture(line);
     showTimedMessage(this, line,
                      Sequence::create(FadeIn::create(kLineFadeIn), DelayTime::create(kLineHold),
                                       FadeOut::create(kLineFadeOut), nullptr));

@@ -4,6 +4,7 @@
 #include "scenes/HotSpots.h"
 #include "scenes/LoneItemMenu.h"
 #include "scenes/Pictures.h"
+#include "scenes/ReadableText.h"
 #include "scenes/SceneWith.h"
 #include "scenes/TimedMessage.h"
 #include "scenes/WindowScene.h"
@@ -76,10 +77,12 @@ void LockScene::menuCallback(Ref* sender) {
 }
 
 void LockScene::showNoKeyMessage() {
+    Label* message = centredLabel(ansiToUtf8("发现墙里竟然有钥匙孔，\n但是你没有钥匙。"), "楷体",
+                                  kNoKeyFontSize);
+    // Over the keyhole's bright ring.
+    outlineOverPicture(message);
     showTimedMessage(
-        this,
-        centredLabel(ansiToUtf8("发现墙里竟然有钥匙孔，\n但是你没有钥匙。"), "楷体",
-                     kNoKeyFontSize),
+        this, message,
         Sequence::create(DelayTime::create(kNoKeyHold), FadeOut::create(kNoKeyFade), nullptr));
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/DumpFormat.h"
+#include "base/Macros.h"
 #include "platform/Device.h"
 #include "platform/TextEncoding.h"
 #include "renderer/Renderer.h"
@@ -11,6 +12,10 @@
 namespace cocos2d {
 
 namespace {
+// Effects are drawn into the label's texture, which grows by their reach: far beyond anything
+// legible they would only cost memory and time.
+constexpr int kLargestEffect = 64;
+
 unsigned int wholePixels(float length) {
     return length > 0 ? static_cast<unsigned int>(length) : 0;
 }
@@ -78,6 +83,38 @@ void Label::setDimensions(unsigned int width, unsigned int height) {
     }
 }
 
+void Label::enableOutline(const Color4B& outlineColor, int outlineSize) {
+    if (CC_MISUSED(outlineSize > kLargestEffect,
+                   "Label: an outline over 64 pixels wide was not drawn")) {
+        return;
+    }
+    if (outlineSize > 0) {
+        _outlineSize = outlineSize;
+    }
+    _outlineColor = outlineColor;
+    _contentDirty = true;
+}
+
+void Label::enableShadow(const Color4B& shadowColor, const Size& offset, int) {
+    if (CC_MISUSED(!(std::fabs(offset.width) <= kLargestEffect &&
+                     std::fabs(offset.height) <= kLargestEffect),
+                   "Label: a shadow over 64 pixels away was not drawn")) {
+        return;
+    }
+    _shadowEnabled = true;
+    _shadowColor = shadowColor;
+    _shadowOffset = offset;
+    _contentDirty = true;
+}
+
+void Label::disableEffect() {
+    if (hasEffect()) {
+        _outlineSize = 0;
+        _shadowEnabled = false;
+        _contentDirty = true;
+    }
+}
+
 Size Label::getDimensions() const {
     return Size(static_cast<float>(_dimensionWidth), static_cast<float>(_dimensionHeight));
 }
@@ -114,6 +151,16 @@ void Label::updateContent() {
     font.dimensionHeight = static_cast<int>(_dimensionHeight);
     font.hAlignment = _hAlignment;
     font.vAlignment = _vAlignment;
+    if (hasEffect()) {
+        _renderedFill = _displayedColor;
+        font.fillColor = _renderedFill;
+        font.outlineSize = _outlineSize;
+        font.outlineColor = _outlineColor;
+        font.shadowEnabled = _shadowEnabled;
+        font.shadowOffsetX = static_cast<int>(std::lround(_shadowOffset.width));
+        font.shadowOffsetY = static_cast<int>(std::lround(_shadowOffset.height));
+        font.shadowColor = _shadowColor;
+    }
     TextImage image;
     if (Device::getTextureDataForText(_text, font, image)) {
         // One texture for the label's life: the countdown re-renders ten times a second.
@@ -125,7 +172,10 @@ void Label::updateContent() {
         }
     }
     if (_hasText) {
-        _contentSize = _texture->getContentSize();
+        _contentSize =
+            Size(static_cast<float>(image.boxWidth), static_cast<float>(image.boxHeight));
+        _boxLeft = image.boxLeft;
+        _boxTop = image.boxTop;
     } else {
         _contentSize = getDimensions();
     }
@@ -144,15 +194,24 @@ Texture2D* Label::getTexture() const {
 }
 
 void Label::draw(Renderer* renderer, const AffineTransform& nodeToWorld) {
+    if (hasEffect() && _displayedColor != _renderedFill) {
+        _contentDirty = true;
+    }
     updateContent();
     if (!renderer || !_hasText || _displayedOpacity == 0) {
         return;
     }
-    const Color4B colour(_displayedColor, _displayedOpacity);
-    const float w = _contentSize.width;
-    const float h = _contentSize.height;
-    // Image rows run top-down, so the node's bottom edge samples the last row.
-    const Vec2 corners[4] = {Vec2(0, 0), Vec2(w, 0), Vec2(w, h), Vec2(0, h)};
+    // With an effect the texture holds every colour already; only the opacity is applied.
+    const Color4B colour(hasEffect() ? Color3B::WHITE : _displayedColor, _displayedOpacity);
+    // The texture, overhang included, around the content box; its rows run top-down, so the
+    // lowest edge samples the last row.
+    const Size image = _texture->getContentSize();
+    const float left = static_cast<float>(-_boxLeft);
+    const float top = _contentSize.height + static_cast<float>(_boxTop);
+    const float right = left + image.width;
+    const float bottom = top - image.height;
+    const Vec2 corners[4] = {Vec2(left, bottom), Vec2(right, bottom), Vec2(right, top),
+                             Vec2(left, top)};
     const Tex2F uv[4] = {Tex2F(0, 1), Tex2F(1, 1), Tex2F(1, 0), Tex2F(0, 0)};
     V2F_C4B_T2F quad[4];
     for (int i = 0; i < 4; ++i) {

@@ -1,5 +1,6 @@
 // A system-font text node: the string rendered into one texture, tinted by the node's colour and
-// opacity. Leaves out TTF/BMFont/char-map labels, outlines, shadows, glow and per-letter access.
+// opacity, with an optional outline and shadow. Leaves out TTF/BMFont/char-map labels, glow,
+// the shadow's blur and per-letter access.
 #pragma once
 
 #include <string>
@@ -39,6 +40,21 @@ public:
     TextHAlignment getHorizontalAlignment() const { return _hAlignment; }
     TextVAlignment getVerticalAlignment() const { return _vAlignment; }
 
+    // Effects draw around the letters, outside the content size: the box, the bounding box and
+    // where the letters sit stay as without them. The letters keep the node's colour, each
+    // effect has its own; the node's opacity fades them all. They last through every later
+    // change of string, font or box, until disableEffect.
+    // A ring of outlineSize pixels around the letters, at most 64; a size of 0 or less only
+    // recolours an outline already on.
+    void enableOutline(const Color4B& outlineColor, int outlineSize = -1);
+    // The letters again in shadowColor (its alpha their opacity), moved by offset in pixels
+    // (y upwards, at most 64 each way), under them and their outline. The blur radius is
+    // ignored: the shadow is hard-edged.
+    void enableShadow(const Color4B& shadowColor = Color4B::BLACK, const Size& offset = Size(2, -2),
+                      int blurRadius = 0);
+    // Outline and shadow off: the plain rendering again.
+    void disableEffect();
+
     // The rendered box: the text's extent, or the dimensions when they are set.
     const Size& getContentSize() const override;
     // The last rendering, one texture for the label's life; null until a text was rendered.
@@ -55,6 +71,7 @@ protected:
                             TextVAlignment vAlignment);
 
 private:
+    bool hasEffect() const { return _outlineSize > 0 || _shadowEnabled; }
     // Renders the text if something changed since the last rendering.
     void updateContent();
 
@@ -65,6 +82,17 @@ private:
     unsigned int _dimensionHeight = 0;
     TextHAlignment _hAlignment = TextHAlignment::LEFT;
     TextVAlignment _vAlignment = TextVAlignment::TOP;
+
+    int _outlineSize = 0;
+    Color4B _outlineColor = Color4B::BLACK;
+    bool _shadowEnabled = false;
+    Size _shadowOffset;
+    Color4B _shadowColor = Color4B::BLACK;
+    // With an effect the letters' colour is drawn into the texture, not tinted: this one.
+    Color3B _renderedFill = Color3B::WHITE;
+    // Where the content box lies in the texture, which effects make larger than the box.
+    int _boxLeft = 0;
+    int _boxTop = 0;
 
     bool _contentDirty = true;
     Texture2D* _texture = nullptr;  // retained; kept and refilled across strings

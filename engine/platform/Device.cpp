@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/FontCache.h"
+#include "platform/TextEffectPainter.h"
 #include "platform/TextEncoding.h"
 #include "platform/TextLayout.h"
 
@@ -10,21 +11,37 @@ namespace cocos2d {
 
 namespace {
 
-void drawGlyph(const Glyph& glyph, int penX, int lineTop, TextImage& image) {
+// Letters' coverage, one byte a pixel, rows top-down.
+struct Coverage {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> alpha;
+};
+
+void drawGlyph(const Glyph& glyph, int penX, int lineTop, Coverage& target) {
     const int x0 = penX + glyph.left;
     const int y0 = lineTop + glyph.top;
     const int xBegin = std::max(0, -x0);
-    const int xEnd = std::min(glyph.width, image.width - x0);
+    const int xEnd = std::min(glyph.width, target.width - x0);
     const int yBegin = std::max(0, -y0);
-    const int yEnd = std::min(glyph.height, image.height - y0);
+    const int yEnd = std::min(glyph.height, target.height - y0);
     for (int y = yBegin; y < yEnd; ++y) {
         const unsigned char* source = glyph.alpha.data() + static_cast<size_t>(y * glyph.width);
-        unsigned char* target =
-            image.data.data() + (static_cast<size_t>(y0 + y) * image.width + x0) * 4 + 3;
+        unsigned char* row = target.alpha.data() + static_cast<size_t>(y0 + y) * target.width + x0;
         for (int x = xBegin; x < xEnd; ++x) {
-            unsigned char& alpha = target[static_cast<size_t>(x) * 4];
-            alpha = std::max(alpha, source[x]);
+            row[x] = std::max(row[x], source[x]);
         }
+    }
+}
+
+// The plain rendering: white everywhere so that filtering at glyph edges never pulls in a dark
+// colour, the coverage as alpha, and a label's colour tints it.
+void paintWhite(const Coverage& coverage, TextImage& image) {
+    image.width = image.boxWidth = coverage.width;
+    image.height = image.boxHeight = coverage.height;
+    image.data.assign(coverage.alpha.size() * 4, 255);
+    for (size_t i = 0; i < coverage.alpha.size(); ++i) {
+        image.data[i * 4 + 3] = coverage.alpha[i];
     }
 }
 
@@ -56,29 +73,29 @@ bool Device::getTextureDataForText(const std::string& utf8Text, const FontDefini
     for (const TextLine& line : lines) {
         widest = std::max(widest, line.width);
     }
-    image.width = boxWidth > 0 ? boxWidth : widest;
-    image.height = boxHeight > 0 ? boxHeight : textHeight;
-    if (image.width <= 0 || image.height <= 0) {
-        image = TextImage();
+    Coverage coverage;
+    coverage.width = boxWidth > 0 ? boxWidth : widest;
+    coverage.height = boxHeight > 0 ? boxHeight : textHeight;
+    if (coverage.width <= 0 || coverage.height <= 0) {
         return false;
     }
-    // White everywhere so that filtering at glyph edges never pulls in a dark colour.
-    image.data.assign(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4,
-                      255);
-    for (size_t i = 3; i < image.data.size(); i += 4) {
-        image.data[i] = 0;
-    }
-    int lineTop = TextLayout::blockOffset(font.vAlignment, image.height, textHeight);
+    coverage.alpha.assign(static_cast<size_t>(coverage.width) * coverage.height, 0);
+    int lineTop = TextLayout::blockOffset(font.vAlignment, coverage.height, textHeight);
     for (const TextLine& line : lines) {
-        if (lineTop >= image.height) {
+        if (lineTop >= coverage.height) {
             break;
         }
-        int penX = TextLayout::lineOffset(font.hAlignment, image.width, line.width);
+        int penX = TextLayout::lineOffset(font.hAlignment, coverage.width, line.width);
         for (size_t i = line.begin; i < line.end; ++i) {
-            drawGlyph(*glyphs[i], penX, lineTop, image);
+            drawGlyph(*glyphs[i], penX, lineTop, coverage);
             penX += glyphs[i]->advance;
         }
         lineTop += lineHeight;
+    }
+    if (font.hasEffect()) {
+        TextEffectPainter::paint(coverage.alpha, coverage.width, coverage.height, font, image);
+    } else {
+        paintWhite(coverage, image);
     }
     return true;
 }

@@ -2,10 +2,14 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "EngineTest.h"
 #include "FramePixels.h"
+#include "Misuse.h"
 #include "platform/FontCache.h"
 #include "platform/FontResolver.h"
 #include "platform/TextEncoding.h"
@@ -231,4 +235,194 @@ TEST_F(LabelTest, LabelTTF_MirrorsItsLabelAndPassesColourDown) {
     credit->setColor(Color3B(0, 255, 0));
     EXPECT_EQ(inner->getDisplayedColor(), Color3B(0, 255, 0));
     EXPECT_EQ(inner->getDisplayedOpacity(), 100);
+}
+
+// Outline and shadow, seen on frames: a white block glyph over grey, the effects in red.
+class LabelEffectTest : public LabelTest {
+protected:
+    const Color3B kGrey{60, 60, 60};
+    const Color4B kRed{255, 0, 0, 255};
+
+    // The inclusive view rectangle of the fully covered white pixels around the view's centre:
+    // edge pixels blend with whatever is under them.
+    struct Ink {
+        int left = 480, right = -1, bottom = 640, top = -1;
+        int midX() const { return (left + right) / 2; }
+        int midY() const { return (bottom + top) / 2; }
+    };
+
+    void SetUp() override {
+        LabelTest::SetUp();
+        _scene = runScene();
+        _scene->addChild(LayerColor::create(Color4B(kGrey, 255)));
+    }
+
+    // A label of 40 pixels centred on the view, drawn in the next frame.
+    Label* show(const std::string& text = "\u2588") {
+        Label* label = Label::createWithSystemFont(text, kKai, 40);
+        label->setPosition(240, 320);
+        _scene->addChild(label);
+        return label;
+    }
+
+    static Ink inkOf(const Frame& frame) {
+        Ink ink;
+        for (int y = 200; y < 440; ++y) {
+            for (int x = 60; x < 420; ++x) {
+                const Color4B c = frame.at(x, y);
+                if (c.r >= 254 && c.g >= 254 && c.b >= 254) {
+                    ink.left = std::min(ink.left, x);
+                    ink.right = std::max(ink.right, x);
+                    ink.bottom = std::min(ink.bottom, y);
+                    ink.top = std::max(ink.top, y);
+                }
+            }
+        }
+        return ink;
+    }
+
+private:
+    Scene* _scene = nullptr;
+};
+
+TEST_F(LabelEffectTest, Effects_DrawAroundTheLettersWithoutMovingOrResizingThem) {
+    struct Probe {
+        int dx, dy;  // from a corner or side of the plain letters' rectangle
+        bool fromRight, fromTop;
+        bool effect;  // the effect's colour there, else the grey
+    };
+    struct Case {
+        const char* name;
+        void (*enable)(Label*, const Color4B&);
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {"outline of 3",
+         [](Label* l, const Color4B& c) { l->enableOutline(c, 3); },
+         {{-2, 0, false, false, true},
+          {2, 0, true, false, true},
+          {0, 2, false, true, true},
+          {0, -2, false, false, true},
+          {-6, 0, false, false, false},
+          {6, 0, true, false, false}}},
+        {"shadow down and right",
+         [](Label* l, const Color4B& c) { l->enableShadow(c, Size(6, -6)); },
+         {{3, -3, true, false, true}, {-3, 3, false, true, false}, {3, 3, true, true, false}}},
+        {"shadow up and right",
+         [](Label* l, const Color4B& c) { l->enableShadow(c, Size(6, 6)); },
+         {{3, 3, true, true, true}, {3, -3, true, false, false}, {-3, -3, false, false, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Label* label = show();
+        frames(1);
+        const Size plainSize = label->getContentSize();
+        const Vec2 plainOrigin = label->getBoundingBox().origin;
+        const Ink plain = inkOf(Frame(view));
+        ASSERT_GT(plain.right - plain.left, 10);
+        ASSERT_GT(plain.top - plain.bottom, 10);
+
+        c.enable(label, kRed);
+        frames(1);
+        EXPECT_EQ(label->getContentSize(), plainSize);
+        EXPECT_EQ(label->getBoundingBox().origin, plainOrigin);
+        const Frame frame(view);
+        const Ink ink = inkOf(frame);
+        EXPECT_EQ(ink.left, plain.left);
+        EXPECT_EQ(ink.right, plain.right);
+        EXPECT_EQ(ink.bottom, plain.bottom);
+        EXPECT_EQ(ink.top, plain.top);
+        for (const Probe& p : c.probes) {
+            const int x = (p.fromRight ? plain.right : plain.left) + p.dx;
+            const int y = (p.fromTop ? plain.top : plain.bottom) + p.dy;
+            SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+            expectColorNear(frame.at(x, y), p.effect ? Color3B(255, 0, 0) : kGrey);
+        }
+        label->removeFromParent();
+    }
+}
+
+TEST_F(LabelEffectTest, DisableEffect_BringsBackThePlainRendering) {
+    Label* label = show("倒计时 : 60");
+    frames(1);
+    const Frame plain(view);
+    label->enableOutline(kRed, 2);
+    label->enableShadow();
+    frames(1);
+    const Frame effects(view);
+    int red = 0;
+    for (int y = 200; y < 440; ++y) {
+        for (int x = 60; x < 420; ++x) {
+            const Color4B c = effects.at(x, y);
+            red += c.r == 255 && c.g == 0 && c.b == 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(red, 100);
+
+    label->disableEffect();
+    frames(1);
+    const Frame again(view);
+    for (int y = 0; y < 640; ++y) {
+        for (int x = 0; x < 480; ++x) {
+            ASSERT_EQ(again.at(x, y), plain.at(x, y)) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(LabelEffectTest, Outline_LastsThroughANewStringFontSizeAndBox) {
+    Label* label = show();
+    label->enableOutline(kRed, 2);
+    struct Step {
+        const char* name;
+        void (*change)(Label*);
+    };
+    const Step steps[] = {
+        {"longer string", [](Label* l) { l->setString("\u2588\u2588\u2588"); }},
+        {"larger font", [](Label* l) { l->setSystemFontSize(60); }},
+        {"fixed box", [](Label* l) { l->setDimensions(300, 100); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change(label);
+        frames(1);
+        const Frame frame(view);
+        const Ink ink = inkOf(frame);
+        ASSERT_LT(ink.left, ink.right);
+        expectColorNear(frame.at(ink.left - 2, ink.midY()), Color3B(255, 0, 0));
+        expectColorNear(frame.at(ink.right + 2, ink.midY()), Color3B(255, 0, 0));
+        Label* plain = Label::createWithSystemFont(
+            label->getString(), kKai, label->getSystemFontSize(), label->getDimensions());
+        EXPECT_EQ(label->getContentSize(), plain->getContentSize());
+    }
+}
+
+TEST_F(LabelEffectTest, Letters_KeepTheNodesColourAndFadeWithTheirOutline) {
+    Label* label = show();
+    frames(1);
+    const Ink ink = inkOf(Frame(view));
+    ASSERT_LT(ink.left, ink.right);
+    label->enableOutline(kRed, 2);
+    label->setColor(Color3B(0, 0, 255));
+    frames(1);
+    const Frame blue(view);
+    expectColorNear(blue.at(ink.midX(), ink.midY()), Color3B(0, 0, 255));
+    expectColorNear(blue.at(ink.left - 2, ink.midY()), Color3B(255, 0, 0));
+
+    // Letters and ring fade as one: half of each over the grey.
+    label->setOpacity(128);
+    frames(1);
+    const Frame half(view);
+    expectColorNear(half.at(ink.midX(), ink.midY()), Color3B(30, 30, 157));
+    expectColorNear(half.at(ink.left - 2, ink.midY()), Color3B(157, 30, 30));
+}
+
+TEST_F(LabelEffectTest, EffectsBeyondAnyLegibleSize_AreRefusedAndTheLabelStaysPlain) {
+    Label* label = show();
+    frames(1);
+    const Size plainTexture = label->getTexture()->getContentSize();
+    EXPECT_MISUSE(label->enableOutline(kRed, 1000), "an outline over 64 pixels wide");
+    EXPECT_MISUSE(label->enableShadow(kRed, Size(3, -5000)), "a shadow over 64 pixels away");
+    EXPECT_MISUSE(label->enableShadow(kRed, Size(NAN, 2)), "a shadow over 64 pixels away");
+    frames(1);
+    EXPECT_EQ(label->getTexture()->getContentSize(), plainTexture);
 }
