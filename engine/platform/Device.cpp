@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/FontCache.h"
-#include "platform/TextEncoding.h"
-#include "platform/TextLayout.h"
+#include "text/FontCache.h"
+#include "text/TextEncoding.h"
+#include "text/TextLayout.h"
 
 namespace cocos2d {
 

@@ -6,9 +6,9 @@
 
 #include "EngineTest.h"
 #include "FramePixels.h"
-#include "platform/FontCache.h"
-#include "platform/FontResolver.h"
-#include "platform/TextEncoding.h"
+#include "text/FontCache.h"
+#include "text/FontResolver.h"
+#include "text/TextEncoding.h"
 
 USING_NS_CC;
 
