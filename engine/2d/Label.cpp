@@ -5,9 +5,9 @@
 #include "base/DumpFormat.h"
 #include "base/Macros.h"
 #include "platform/Device.h"
-#include "platform/TextEncoding.h"
 #include "renderer/Renderer.h"
 #include "renderer/Texture2D.h"
+#include "text/TextEncoding.h"
 
 namespace cocos2d {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/Image.h"
+#include "renderer/Image.h"
 
 namespace cocos2d {
 

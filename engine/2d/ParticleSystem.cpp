@@ -6,7 +6,7 @@
 #include "base/DumpFormat.h"
 #include "base/Macros.h"
 #include "platform/FileUtils.h"
-#include "platform/Image.h"
+#include "renderer/Image.h"
 #include "renderer/Texture2D.h"
 #include "renderer/TextureCache.h"
 

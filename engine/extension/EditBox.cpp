@@ -13,10 +13,10 @@
 #include "base/Macros.h"
 #include "base/Touch.h"
 #include "extension/Scale9Sprite.h"
-#include "platform/FontCache.h"
 #include "platform/GLView.h"
-#include "platform/TextEncoding.h"
 #include "renderer/Renderer.h"
+#include "text/FontCache.h"
+#include "text/TextEncoding.h"
 
 namespace cocos2d {
 namespace extension {

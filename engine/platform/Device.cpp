@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/FontCache.h"
 #include "platform/TextEffectPainter.h"
-#include "platform/TextEncoding.h"
-#include "platform/TextLayout.h"
+#include "text/FontCache.h"
+#include "text/TextEncoding.h"
+#include "text/TextLayout.h"
 
 namespace cocos2d {
 

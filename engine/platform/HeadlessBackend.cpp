@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "base/Log.h"
-#include "platform/SdlRenderer.h"
+#include "renderer/SdlRenderer.h"
 
 namespace cocos2d {
 

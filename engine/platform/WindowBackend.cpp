@@ -8,7 +8,7 @@
 #include "base/Log.h"
 #include "platform/FullscreenSupport.h"
 #include "platform/GLView.h"
-#include "platform/SdlRenderer.h"
+#include "renderer/SdlRenderer.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/Page.h"
 #endif

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/GLViewBackend.h"
-#include "platform/Letterbox.h"
+#include "renderer/Letterbox.h"
 
 struct SDL_Window;
 struct SDL_KeyboardEvent;

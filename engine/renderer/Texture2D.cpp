@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "base/Log.h"
-#include "platform/Image.h"
+#include "renderer/Image.h"
 
 namespace cocos2d {
 

@@ -2,7 +2,7 @@
 
 #include "base/Director.h"
 #include "platform/FileUtils.h"
-#include "platform/Image.h"
+#include "renderer/Image.h"
 #include "renderer/Renderer.h"
 #include "renderer/Texture2D.h"
 

@@ -20,7 +20,7 @@
 #include "PlainSdlTarget.h"
 #include "cocos2d.h"
 #include "platform/Device.h"
-#include "platform/SdlRenderer.h"
+#include "renderer/SdlRenderer.h"
 
 using namespace cocos2d;
 

@@ -4,7 +4,7 @@
 
 #include "BenchSupport.h"
 #include "cocos2d.h"
-#include "platform/TexturedRect.h"
+#include "renderer/TexturedRect.h"
 
 using namespace cocos2d;
 

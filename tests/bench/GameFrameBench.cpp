@@ -5,7 +5,7 @@
 #include "BenchSupport.h"
 #include "SimpleAudioEngine.h"
 #include "cocos2d.h"
-#include "platform/SdlRenderer.h"
+#include "renderer/SdlRenderer.h"
 #include "state/GameState.h"
 
 using namespace cocos2d;

@@ -18,7 +18,7 @@
 #include "SimpleAudioEngine.h"
 #include "cocos2d.h"
 #include "platform/Device.h"
-#include "platform/SdlRenderer.h"
+#include "renderer/SdlRenderer.h"
 #include "scenes/GameOverScene.h"
 #include "state/GameState.h"
 

@@ -16,7 +16,7 @@
 #include "PlainSdlTarget.h"
 #include "SimpleAudioEngine.h"
 #include "cocos2d.h"
-#include "platform/SdlRenderer.h"
+#include "renderer/SdlRenderer.h"
 #include "scenes/MainScene.h"
 #include "state/GameState.h"
 

@@ -14,7 +14,7 @@
 #include "PlainSdlTarget.h"
 #include "SimpleAudioEngine.h"
 #include "cocos2d.h"
-#include "platform/SdlRenderer.h"
+#include "renderer/SdlRenderer.h"
 #include "scenes/StoryScene.h"
 #include "state/GameState.h"
 #include "state/StoryLines.h"

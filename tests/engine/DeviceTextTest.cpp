@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/Device.h"
-#include "platform/FontCache.h"
+#include "text/FontCache.h"
 
 using namespace cocos2d;
 

@@ -5,7 +5,7 @@
 
 #include "EngineTest.h"
 #include "extensions/cocos-ext.h"
-#include "platform/TextEncoding.h"
+#include "text/TextEncoding.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/FontResolver.h"
+#include "text/FontResolver.h"
 
 using namespace cocos2d;
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/GbkCodec.h"
+#include "text/GbkCodec.h"
 
 using cocos2d::GbkCodec;
 

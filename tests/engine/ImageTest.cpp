@@ -5,7 +5,7 @@
 
 #include "LogCapture.h"
 #include "platform/FileUtils.h"
-#include "platform/Image.h"
+#include "renderer/Image.h"
 #include "renderer/Texture2D.h"
 #include "renderer/TextureCache.h"
 

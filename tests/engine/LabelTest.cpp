@@ -10,9 +10,9 @@
 #include "EngineTest.h"
 #include "FramePixels.h"
 #include "Misuse.h"
-#include "platform/FontCache.h"
-#include "platform/FontResolver.h"
-#include "platform/TextEncoding.h"
+#include "text/FontCache.h"
+#include "text/FontResolver.h"
+#include "text/TextEncoding.h"
 
 USING_NS_CC;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Letterbox.h"
+#include "renderer/Letterbox.h"
 
 using namespace cocos2d;
 

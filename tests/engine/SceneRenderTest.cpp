@@ -7,7 +7,7 @@
 
 #include "EngineTest.h"
 #include "FramePixels.h"
-#include "platform/Image.h"
+#include "renderer/Image.h"
 
 USING_NS_CC;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cocos2d.h"
-#include "platform/SdlRenderer.h"
+#include "renderer/SdlRenderer.h"
 
 USING_NS_CC;
 

@@ -15,7 +15,7 @@
 #include "SimpleAudioEngine.h"
 #include "SolidPictures.h"
 #include "extensions/cocos-ext.h"
-#include "platform/Image.h"
+#include "renderer/Image.h"
 
 USING_NS_CC;
 using cocos2d::extension::ControlSlider;

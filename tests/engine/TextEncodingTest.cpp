@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/TextEncoding.h"
+#include "text/TextEncoding.h"
 
 using cocos2d::TextEncoding;
 

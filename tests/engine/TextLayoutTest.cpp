@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/TextEncoding.h"
-#include "platform/TextLayout.h"
+#include "text/TextEncoding.h"
+#include "text/TextLayout.h"
 
 using namespace cocos2d;
 

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/Image.h"
+#include "renderer/Image.h"
 
 USING_NS_CC;
 

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "platform/Device.h"
-#include "platform/GbkCodec.h"
 #include "state/QuestionLibraryReader.h"
 #include "state/QuizLayout.h"
+#include "text/GbkCodec.h"
 #include "tools/quelib/LineNumber.h"
 #include "tools/quelib/XmlDeclaration.h"
 

@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "platform/GbkCodec.h"
-#include "platform/TextEncoding.h"
+#include "text/GbkCodec.h"
+#include "text/TextEncoding.h"
 #include "tools/quelib/LineNumber.h"
 #include "tools/quelib/XmlDeclaration.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cocos2d.h"
-#include "platform/Image.h"
+#include "renderer/Image.h"
 #include "tests/support/DriverSession.h"
 
 USING_NS_CC;

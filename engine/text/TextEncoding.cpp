@@ -1,8 +1,8 @@
-#include "platform/TextEncoding.h"
+#include "text/TextEncoding.h"
 
 #include <algorithm>
 
-#include "platform/GbkCodec.h"
+#include "text/GbkCodec.h"
 
 namespace cocos2d {
 

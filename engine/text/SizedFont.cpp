@@ -1,9 +1,9 @@
-#include "platform/SizedFont.h"
+#include "text/SizedFont.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "platform/FontCache.h"
+#include "text/FontCache.h"
 
 namespace cocos2d {
 

@@ -3,7 +3,7 @@
 #include <cerrno>
 
 #include "base/Log.h"
-#include "platform/GbkCodec.h"
+#include "text/GbkCodec.h"
 
 namespace cocos2d {
 

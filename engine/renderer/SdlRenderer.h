@@ -10,10 +10,10 @@
 
 #include <memory>
 
-#include "platform/OffscreenCanvas.h"
-#include "platform/SoftLayer.h"
-#include "platform/TextureStore.h"
+#include "renderer/OffscreenCanvas.h"
 #include "renderer/Renderer.h"
+#include "renderer/SoftLayer.h"
+#include "renderer/TextureStore.h"
 
 namespace cocos2d {
 

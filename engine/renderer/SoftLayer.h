@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/SdlTexturePtr.h"
+#include "renderer/SdlTexturePtr.h"
 
 namespace cocos2d {
 

@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "platform/SdlTexturePtr.h"
+#include "renderer/SdlTexturePtr.h"
 
 namespace cocos2d {
 

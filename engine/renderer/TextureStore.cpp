@@ -1,4 +1,4 @@
-#include "platform/TextureStore.h"
+#include "renderer/TextureStore.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "platform/Letterbox.h"
+#include "renderer/Letterbox.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/OffscreenCanvas.h"
+#include "renderer/OffscreenCanvas.h"
 
 #include "base/Log.h"
 

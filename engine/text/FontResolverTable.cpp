@@ -15,7 +15,7 @@
 
 #include "base/Log.h"
 #include "platform/ExecutablePath.h"
-#include "platform/FontResolver.h"
+#include "text/FontResolver.h"
 
 namespace cocos2d {
 

@@ -1,4 +1,4 @@
-#include "platform/Image.h"
+#include "renderer/Image.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/FontResolver.h"
+#include "text/FontResolver.h"
 
 namespace cocos2d {
 

@@ -4,7 +4,7 @@
 
 #include "base/Log.h"
 #include "platform/FileUtils.h"
-#include "platform/FontResolver.h"
+#include "text/FontResolver.h"
 
 namespace cocos2d {
 

@@ -1,4 +1,4 @@
-#include "platform/TexturedRect.h"
+#include "renderer/TexturedRect.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/TextLayout.h"
+#include "text/TextLayout.h"
 
 namespace cocos2d {
 

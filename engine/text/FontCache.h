@@ -10,8 +10,8 @@
 #include <string>
 #include <tuple>
 
-#include "platform/FontResolver.h"
-#include "platform/SizedFont.h"
+#include "text/FontResolver.h"
+#include "text/SizedFont.h"
 
 namespace cocos2d {
 

@@ -1,4 +1,4 @@
-#include "platform/FontCache.h"
+#include "text/FontCache.h"
 
 #include "base/Log.h"
 

@@ -1,7 +1,7 @@
-#include "platform/FontResolver.h"
+#include "text/FontResolver.h"
 
 #include "base/Log.h"
-#include "platform/TextEncoding.h"
+#include "text/TextEncoding.h"
 
 namespace cocos2d {
 

@@ -1,4 +1,4 @@
-#include "platform/SoftLayer.h"
+#include "renderer/SoftLayer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/GbkCodec.h"
+#include "text/GbkCodec.h"
 
 namespace cocos2d {
 

@@ -3,7 +3,7 @@
 // API (its GL view letterboxes through the viewport).
 #pragma once
 
-#include "platform/SdlTexturePtr.h"
+#include "renderer/SdlTexturePtr.h"
 
 namespace cocos2d {
 

@@ -1,4 +1,4 @@
-#include "platform/SdlRenderer.h"
+#include "renderer/SdlRenderer.h"
 
 #include <SDL.h>
 
@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "base/Macros.h"
-#include "platform/TexturedRect.h"
 #include "renderer/Texture2D.h"
+#include "renderer/TexturedRect.h"
 
 namespace cocos2d {
 
