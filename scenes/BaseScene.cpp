@@ -57,7 +57,3 @@ void BaseScene::updateCountdown(float) {
         label->setString(countdownText());
     }
 }
-
-void BaseScene::removeSender(Node* node) {
-    node->removeFromParentAndCleanup(true);
-}

@@ -20,7 +20,4 @@ public:
     // taking any scene this one covers off the stack too, and leaves the label alone; otherwise
     // it shows the new time (a missing label is tolerated).
     void updateCountdown(float dt);
-    // Removes the node from its parent with clean-up: the last step of a temporary node's action
-    // sequence (CallFuncN with this layer as target, the node as argument).
-    void removeSender(cocos2d::Node* node);
 };
