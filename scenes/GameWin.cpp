@@ -51,7 +51,7 @@ Sprite* addPicture(Node* holder, const char* frameName, const Vec2& position) {
 }  // namespace
 
 bool GameWin::init() {
-    if (!BaseScene::init()) {
+    if (!Layer::init()) {
         return false;
     }
     lineIndex = kFirstLine;
@@ -84,10 +84,6 @@ bool GameWin::init() {
     SimpleAudioEngine* audio = SimpleAudioEngine::getInstance();
     audio->playEffect("sound/Rock.wav", false, 1.0f, 0.0f, 1.0f);
     audio->stopBackgroundMusic(false);
-
-    // No clock here: the label goes and so does the tick.
-    removeChildByTag(kCountdownLabelTag, true);
-    unscheduleAllSelectors();
 
     // Everything here runs on actions, which a paused director would hold for ever.
     Director::getInstance()->resume();

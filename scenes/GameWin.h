@@ -6,17 +6,17 @@
 #include <cstdint>
 
 #include "cocos2d.h"
-#include "scenes/BaseScene.h"
+#include "scenes/Screen.h"
 
-class GameWin : public BaseScene {
+class GameWin : public Screen {
 public:
     static constexpr int kReplayItemTag = 15;
 
     CREATE_FUNC(GameWin);
 
-    // Starts the slide, the zoom, the narration timer and the slab's sound, stops the room music
-    // and switches the clock off. A director left paused by the room's help panel is resumed, so
-    // that the ending plays to its end.
+    // Starts the slide, the zoom, the narration timer and the slab's sound and stops the room
+    // music. A director left paused by the room's help panel is resumed, so that the ending plays
+    // to its end.
     bool init() override;
     // One call of the narration timer: the next closing text with its fade, and the ending music
     // and outdoor loop with the first two; after the fifth text the replay item, with the
