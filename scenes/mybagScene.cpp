@@ -1,5 +1,6 @@
 #include "scenes/mybagScene.h"
 
+#include <utility>
 #include <vector>
 
 #include "scenes/HotSpots.h"
@@ -43,8 +44,9 @@ bool mybagScene::init() {
     }
     const Size visible = Director::getInstance()->getVisibleSize();
 
-    itemGrid = Sprite::create();
+    Sprite* itemGrid = Sprite::create();
     itemGrid->setPosition(visible.width / 2, visible.height / 2);
+    std::vector<int> filledSlots;
     for (int slot = 0; slot < kBagSlotCount; ++slot) {
         const BagItem& item = *GameState::bagItems[slot];
         // A frame missing from the sheet leaves its slot blank.
@@ -58,6 +60,9 @@ bool mybagScene::init() {
         picture->setPosition(static_cast<float>(column - 1) * kSlotSpacing,
                              static_cast<float>(1 - row) * kSlotSpacing);
         itemGrid->addChild(picture);
+        if (item.itemId != 0) {
+            filledSlots.push_back(item.itemId);
+        }
     }
     itemGrid->setTag(kItemGridTag);
     addChild(itemGrid);
@@ -65,29 +70,10 @@ bool mybagScene::init() {
     addChild(LayerColor::create(kDimming));
     addChild(backMenu(kBagBackItemTag, guarded(CC_CALLBACK_1(mybagScene::menuCallback, this))));
 
-    EventListenerMouse* mouse = EventListenerMouse::create();
-    mouse->onMouseUp = [this](Event* event) { onMouseUp(event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(mouse, this);
+    // Any button released over a filled slot opens its view; views laid over the grid do not
+    // block it. An empty slot is no hot spot.
+    addHotSpots(this, itemGrid, std::move(filledSlots), [this](Node* slot) { menuCallback(slot); });
     return true;
-}
-
-void mybagScene::onMouseUp(Event* event) {
-    // A slot's call-back changes the node tree; hold every slot until the walk is done.
-    const std::vector<Node*> slots = itemGrid->getChildren();
-    for (Node* slot : slots) {
-        slot->retain();
-    }
-
-    const Vec2 point = pointerInView(static_cast<EventMouse*>(event));
-    for (Node* slot : slots) {
-        if (isOver(slot, point) && takePress(PressKind::HotSpot)) {
-            menuCallback(slot);
-        }
-    }
-
-    for (Node* slot : slots) {
-        slot->release();
-    }
 }
 
 void mybagScene::menuCallback(Ref* sender) {
