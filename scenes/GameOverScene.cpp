@@ -3,6 +3,7 @@
 #include "SimpleAudioEngine.h"
 #include "scenes/Pictures.h"
 #include "scenes/SceneWith.h"
+#include "scenes/SoundEffect.h"
 #include "scenes/StoryScene.h"
 #include "state/GameState.h"
 #include "state/TextConvert.h"
@@ -58,15 +59,14 @@ bool GameOverScene::init() {
 
     schedule(schedule_selector(GameOverScene::updateGas), kStepSeconds);
 
-    SimpleAudioEngine* audio = SimpleAudioEngine::getInstance();
-    audio->playEffect("sound/gas_open.wav", false, 1.0f, 0.0f, 1.0f);
-    audio->playBackgroundMusic("sound/gas.wav", true);
+    playSoundEffect("sound/gas_open.wav");
+    SimpleAudioEngine::getInstance()->playBackgroundMusic("sound/gas.wav", true);
     return true;
 }
 
 void GameOverScene::updateGas(float) {
     if (gasLevel > kDeathCryLevel && !deathSoundPlayed) {
-        SimpleAudioEngine::getInstance()->playEffect("sound/dead2.wav", false, 1.0f, 0.0f, 1.0f);
+        playSoundEffect("sound/dead2.wav");
         deathSoundPlayed = true;
     }
     if (gasLevel < kLastLevel) {

@@ -4,6 +4,7 @@
 #include "scenes/HelloWorld.h"
 #include "scenes/LoneItemMenu.h"
 #include "scenes/Pictures.h"
+#include "scenes/SoundEffect.h"
 #include "scenes/TimedMessage.h"
 #include "state/GameState.h"
 #include "state/TextConvert.h"
@@ -81,9 +82,8 @@ bool GameWin::init() {
         nextLine(), DelayTime::create(kLineInterval), nextLine(), DelayTime::create(kLineInterval),
         nextLine(), nullptr));
 
-    SimpleAudioEngine* audio = SimpleAudioEngine::getInstance();
-    audio->playEffect("sound/Rock.wav", false, 1.0f, 0.0f, 1.0f);
-    audio->stopBackgroundMusic(false);
+    playSoundEffect("sound/Rock.wav");
+    SimpleAudioEngine::getInstance()->stopBackgroundMusic(false);
 
     // Everything here runs on actions, which a paused director would hold for ever.
     Director::getInstance()->resume();
@@ -108,7 +108,7 @@ void GameWin::showNextLine() {
     if (lineIndex == kFirstLine) {
         audio->playBackgroundMusic("sound/GameWinBG.mp3", true);
     } else if (lineIndex == kFirstLine + 1) {
-        audio->playEffect("sound/GameWinEff.wav", true, 1.0f, 0.0f, 1.0f);
+        playSoundEffect("sound/GameWinEff.wav", true);
     }
 
     Label* line = centredLabel(GameState::storyLines[lineIndex], "楷体", kLineFontSize,

@@ -3,6 +3,7 @@
 #include "SimpleAudioEngine.h"
 #include "scenes/Pictures.h"
 #include "scenes/SceneWith.h"
+#include "scenes/SoundEffect.h"
 #include "scenes/StartScene.h"
 #include "state/TextConvert.h"
 
@@ -69,7 +70,7 @@ void HelloWorld::onClose(Ref*) {
 }
 
 void HelloWorld::onStart(Ref*) {
-    SimpleAudioEngine::getInstance()->playEffect("sound/blood.wav", false, 1.0f, 0.0f, 1.0f);
+    playSoundEffect("sound/blood.wav");
 
     Node* start = getChildByTag(kTitleMenuTag)->getChildByTag(kStartItemTag);
     ParticleSystemQuad* burst = ParticleSystemQuad::create("blood.plist");

@@ -11,6 +11,7 @@
 #include "scenes/Pictures.h"
 #include "scenes/QuestionScene.h"
 #include "scenes/SceneWith.h"
+#include "scenes/SoundEffect.h"
 #include "scenes/TimedMessage.h"
 #include "scenes/WindowScene.h"
 #include "scenes/mybagScene.h"
@@ -177,7 +178,7 @@ void MainScene::menuCallback(Ref* sender) {
 void MainScene::showHelp() {
     SimpleAudioEngine* audio = SimpleAudioEngine::getInstance();
     audio->pauseBackgroundMusic();
-    audio->playEffect("sound/dong.wav", false, 1.0f, 0.0f, 1.0f);
+    playSoundEffect("sound/dong.wav");
     Director::getInstance()->pause();
 
     const Size visible = Director::getInstance()->getVisibleSize();

@@ -1,9 +1,9 @@
 #include "scenes/QuestionScene.h"
 
-#include "SimpleAudioEngine.h"
 #include "scenes/MainScene.h"
 #include "scenes/Pictures.h"
 #include "scenes/SceneWith.h"
+#include "scenes/SoundEffect.h"
 #include "scenes/TimedMessage.h"
 #include "state/GameState.h"
 #include "state/NumberFormat.h"
@@ -13,7 +13,6 @@
 #include "state/TextConvert.h"
 
 USING_NS_CC;
-using CocosDenshion::SimpleAudioEngine;
 using namespace QuizLayout;
 
 namespace {
@@ -65,7 +64,7 @@ void answered(const Outcome& outcome) {
             DelayTime::create(kFeedbackLingerSeconds), nullptr)));
     scene->addChild(feedback);
 
-    SimpleAudioEngine::getInstance()->playEffect(outcome.sound, false, 1.0f, 0.0f, 1.0f);
+    playSoundEffect(outcome.sound);
     Director::getInstance()->replaceScene(scene);
 }
 

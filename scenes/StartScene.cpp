@@ -1,6 +1,6 @@
 #include "scenes/StartScene.h"
+#include "scenes/SoundEffect.h"
 
-#include "SimpleAudioEngine.h"
 #include "extensions/cocos-ext.h"
 #include "scenes/Pictures.h"
 #include "scenes/SceneWith.h"
@@ -8,7 +8,6 @@
 #include "state/TextConvert.h"
 
 USING_NS_CC;
-using CocosDenshion::SimpleAudioEngine;
 using extension::EditBox;
 using extension::Scale9Sprite;
 
@@ -71,7 +70,7 @@ bool StartScene::init() {
 }
 
 void StartScene::onStart(Ref*) {
-    SimpleAudioEngine::getInstance()->playEffect("sound/blood.wav", false, 1.0f, 0.0f, 1.0f);
+    playSoundEffect("sound/blood.wav");
 
     ParticleSystemQuad* burst = ParticleSystemQuad::create("blood.plist");
     burst->setPosition(getChildByTag(kStartMenuTag)->getPosition());

@@ -1,4 +1,5 @@
 #include "scenes/StoryScene.h"
+#include "scenes/SoundEffect.h"
 
 #include <string>
 
@@ -47,10 +48,6 @@ Animation* animationOf(std::initializer_list<std::string> frameNames, float fram
     animation->setDelayPerUnit(frameSeconds);
     animation->setRestoreOriginalFrame(false);
     return animation;
-}
-
-void playEffect(const std::string& file) {
-    SimpleAudioEngine::getInstance()->playEffect(file.c_str(), false, 1.0f, 0.0f, 1.0f);
 }
 
 // The room with the television screen flickering on once; the screen keeps its last frame.
@@ -134,7 +131,7 @@ void StoryScene::onNext() {
 
     SimpleAudioEngine* audio = SimpleAudioEngine::getInstance();
     if (page == 1) {
-        playEffect("sound/yifu.ogg");
+        playSoundEffect("sound/yifu.ogg");
     } else if (page == kTelevisionPage || page == kMaskedManPage) {
         removeChildByTag(kStoryPictureTag);
         if (Node* picture = page == kTelevisionPage ? televisionPicture() : maskedManPicture()) {
@@ -145,7 +142,7 @@ void StoryScene::onNext() {
     } else if (page >= kFirstVoicePage && page < kRoomPage) {
         // Only one voice line at a time: pressing on cuts the one still playing.
         audio->stopAllEffects();
-        playEffect("sound/voice/duihua_" + std::to_string(page - kVoiceLineOffset) + ".mp3");
+        playSoundEffect("sound/voice/duihua_" + std::to_string(page - kVoiceLineOffset) + ".mp3");
     }
 
     if (page >= kRoomPage) {
