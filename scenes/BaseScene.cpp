@@ -6,6 +6,7 @@
 #include "state/GameState.h"
 #include "state/NumberFormat.h"
 #include "state/TextConvert.h"
+#include "state/TextFace.h"
 
 USING_NS_CC;
 
@@ -28,7 +29,7 @@ bool BaseScene::init() {
     }
     const Size visible = Director::getInstance()->getVisibleSize();
 
-    Label* label = Label::createWithSystemFont(countdownText(), "楷体", 24, Size::ZERO,
+    Label* label = Label::createWithSystemFont(countdownText(), kTextFace, 24, Size::ZERO,
                                                TextHAlignment::LEFT, TextVAlignment::TOP);
     // The top edge touches the top of the window.
     label->setPosition(static_cast<float>(visible.width * 0.1),

@@ -12,6 +12,7 @@
 #include "state/GameState.h"
 #include "state/NumberFormat.h"
 #include "state/TextConvert.h"
+#include "state/TextFace.h"
 
 USING_NS_CC;
 using cocos2d::extension::Control;
@@ -127,7 +128,7 @@ void BedScene::openRestDialog() {
     dialog->setTag(kRestDialogTag);
 
     Label* prompt = Label::createWithSystemFont(ansiToUtf8("使用多少时间来休息？\n  使用 0 秒"),
-                                                "楷体", kPromptFontSize, Size::ZERO,
+                                                kTextFace, kPromptFontSize, Size::ZERO,
                                                 TextHAlignment::LEFT, TextVAlignment::TOP);
     prompt->setPosition(visible.width / 2, visible.height * kPromptHeight);
     prompt->setTag(kRestPromptTag);
@@ -169,7 +170,8 @@ void BedScene::takeNote(Node* note) {
 
     // On one line it would be wider than the window: it breaks after the comma.
     showTimedMessage(
-        this, centredLabel(ansiToUtf8("你找到了一张纸条，\n在物品栏查看。"), "楷体", kNoteFontSize),
+        this,
+        centredLabel(ansiToUtf8("你找到了一张纸条，\n在物品栏查看。"), kTextFace, kNoteFontSize),
         Sequence::create(DelayTime::create(kNoteHold), FadeOut::create(kNoteFade),
                          DelayTime::create(kNoteLinger), nullptr));
 

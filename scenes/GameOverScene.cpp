@@ -7,6 +7,7 @@
 #include "scenes/StoryScene.h"
 #include "state/GameState.h"
 #include "state/TextConvert.h"
+#include "state/TextFace.h"
 
 USING_NS_CC;
 using CocosDenshion::SimpleAudioEngine;
@@ -80,7 +81,7 @@ void GameOverScene::updateGas(float) {
     const Size visible = Director::getInstance()->getVisibleSize();
     const Vec2 centre(visible.width / 2, visible.height / 2);
     Label* message = Label::createWithSystemFont(
-        ansiToUtf8("生死乃兵家常事,大侠请从头再来"), "楷体", kMessageFontSize,
+        ansiToUtf8("生死乃兵家常事,大侠请从头再来"), kTextFace, kMessageFontSize,
         Size(visible.width / 2, visible.height / 2), TextHAlignment::LEFT, TextVAlignment::TOP);
     message->setPosition(centre);
     addChild(message);

@@ -8,6 +8,7 @@
 #include "scenes/TimedMessage.h"
 #include "state/GameState.h"
 #include "state/TextConvert.h"
+#include "state/TextFace.h"
 
 USING_NS_CC;
 using CocosDenshion::SimpleAudioEngine;
@@ -111,7 +112,7 @@ void GameWin::showNextLine() {
         playSoundEffect("sound/GameWinEff.wav", true);
     }
 
-    Label* line = centredLabel(GameState::storyLines[lineIndex], "楷体", kLineFontSize,
+    Label* line = centredLabel(GameState::storyLines[lineIndex], kTextFace, kLineFontSize,
                                Size(visible.width, visible.height / 3));
     // A fade-in starts from the current opacity: from transparent, the text rises into view.
     line->setOpacity(0);

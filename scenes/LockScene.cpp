@@ -9,6 +9,7 @@
 #include "scenes/WindowScene.h"
 #include "state/GameState.h"
 #include "state/TextConvert.h"
+#include "state/TextFace.h"
 
 USING_NS_CC;
 
@@ -78,7 +79,7 @@ void LockScene::menuCallback(Ref* sender) {
 void LockScene::showNoKeyMessage() {
     showTimedMessage(
         this,
-        centredLabel(ansiToUtf8("发现墙里竟然有钥匙孔，\n但是你没有钥匙。"), "楷体",
+        centredLabel(ansiToUtf8("发现墙里竟然有钥匙孔，\n但是你没有钥匙。"), kTextFace,
                      kNoKeyFontSize),
         Sequence::create(DelayTime::create(kNoKeyHold), FadeOut::create(kNoKeyFade), nullptr));
 }
@@ -92,7 +93,7 @@ void LockScene::openKeyDialog() {
     addChild(dialog);
 
     Label* question = Label::createWithSystemFont(
-        ansiToUtf8("发现墙里竟然有钥匙孔，用钥匙插进去试试？"), "楷体", kDialogFontSize,
+        ansiToUtf8("发现墙里竟然有钥匙孔，用钥匙插进去试试？"), kTextFace, kDialogFontSize,
         kDialogTextBox, TextHAlignment::LEFT, TextVAlignment::TOP);
     question->setPosition(centre + Vec2(0, kDialogTextRise));
     dialog->addChild(question);

@@ -20,20 +20,20 @@
 #include "state/QuestionDraw.h"
 #include "state/QuizRules.h"
 #include "state/TextConvert.h"
+#include "state/TextFace.h"
 
 USING_NS_CC;
 using CocosDenshion::SimpleAudioEngine;
 
 namespace {
 
-constexpr int kRoomFontSize = 24;
+constexpr int kTextFaceSize = 24;
 const Color3B kHelpItemColor(150, 20, 20);
 const Color3B kContinueItemColor(255, 0, 0);
 const Vec2 kKeyPosition(328, 43);
 const Vec2 kContinuePosition(270, 79);
 
 const Color4B kHelpPanelColor(0, 0, 0, 140);
-const char* const kRoomFont = "楷体";
 constexpr float kKeyMessageFontSize = 34;
 constexpr float kKeyMessageSeconds = 3.5f;
 
@@ -60,7 +60,7 @@ MenuItemImage* imageItem(const char* normal, const char* pressed, const ccMenuCa
 }
 
 Label* helpLabel(const std::string& text, float size, const Size& box) {
-    return Label::createWithSystemFont(ansiToUtf8(text), kRoomFont, size, box, TextHAlignment::LEFT,
+    return Label::createWithSystemFont(ansiToUtf8(text), kTextFace, size, box, TextHAlignment::LEFT,
                                        TextVAlignment::TOP);
 }
 
@@ -98,7 +98,7 @@ bool MainScene::init() {
         spots[i]->setPosition(kHotSpots[i].position);
     }
 
-    MenuItemFont::setFontSize(kRoomFontSize);
+    MenuItemFont::setFontSize(kTextFaceSize);
     MenuItemFont* help = MenuItemFont::create(ansiToUtf8("游戏帮助/暂停"), callback);
     help->setColor(kHelpItemColor);
     help->setTag(kHelpItemTag);
@@ -219,7 +219,7 @@ void MainScene::showHelp() {
 void MainScene::pickUpKey(Node* key) {
     // On one line the message is wider than the window; it breaks after the comma instead.
     showTimedMessage(this,
-                     centredLabel(ansiToUtf8("你找到了一条钥匙，\n在物品栏查看。"), kRoomFont,
+                     centredLabel(ansiToUtf8("你找到了一条钥匙，\n在物品栏查看。"), kTextFace,
                                   kKeyMessageFontSize, Size::ZERO, TextHAlignment::CENTER),
                      DelayTime::create(kKeyMessageSeconds));
 

@@ -8,6 +8,7 @@
 #include "scenes/StoryScene.h"
 #include "state/GameState.h"
 #include "state/TextConvert.h"
+#include "state/TextFace.h"
 
 USING_NS_CC;
 using CocosDenshion::SimpleAudioEngine;
@@ -57,8 +58,8 @@ bool MenuScene::init() {
             addChild(slider);
         }
         Label* title =
-            Label::createWithSystemFont(ansiToUtf8(entry.title), "楷体", kLabelFontSize, Size::ZERO,
-                                        TextHAlignment::LEFT, TextVAlignment::TOP);
+            Label::createWithSystemFont(ansiToUtf8(entry.title), kTextFace, kLabelFontSize,
+                                        Size::ZERO, TextHAlignment::LEFT, TextVAlignment::TOP);
         title->setPosition(visible.width / 2, sliderTop + title->getContentSize().height / 2);
         addChild(title);
     }

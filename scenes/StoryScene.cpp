@@ -8,6 +8,7 @@
 #include "scenes/MainScene.h"
 #include "scenes/Pictures.h"
 #include "state/GameState.h"
+#include "state/TextFace.h"
 
 USING_NS_CC;
 using CocosDenshion::SimpleAudioEngine;
@@ -102,7 +103,7 @@ bool StoryScene::init() {
 
     // The box hangs mostly below the window: the text starts 0.15 h above its centre.
     Label* text = Label::createWithSystemFont(
-        GameState::storyLines[0], "楷体", kTextFontSize,
+        GameState::storyLines[0], kTextFace, kTextFontSize,
         Size(static_cast<float>(visible.width * 0.8), static_cast<float>(visible.height * 0.3)),
         TextHAlignment::LEFT, TextVAlignment::TOP);
     text->setPosition(visible.width / 2, kTextY);

@@ -11,6 +11,7 @@
 #include "scenes/SceneWith.h"
 #include "scenes/TimedMessage.h"
 #include "state/TextConvert.h"
+#include "state/TextFace.h"
 
 USING_NS_CC;
 
@@ -94,7 +95,7 @@ void WindowScene::menuCallback(Ref* sender) {
 
 void WindowScene::showMessage(const char* text) {
     showTimedMessage(
-        this, centredLabel(ansiToUtf8(text), "楷体", kMessageFontSize),
+        this, centredLabel(ansiToUtf8(text), kTextFace, kMessageFontSize),
         Sequence::create(DelayTime::create(kMessageHold), FadeOut::create(kMessageFade),
                          DelayTime::create(kMessageLinger), nullptr));
 }

@@ -8,6 +8,7 @@
 #include "scenes/Pictures.h"
 #include "state/GameState.h"
 #include "state/TextConvert.h"
+#include "state/TextFace.h"
 
 USING_NS_CC;
 
@@ -16,7 +17,6 @@ namespace {
 constexpr float kSlotSpacing = 109;
 const Color4B kDimming(0, 0, 0, 100);
 const Color4B kViewColor(0, 0, 0, 255);
-const char* const kViewFont = "楷体";
 constexpr float kNoteFontSize = 37;
 constexpr float kKeyCaptionFontSize = 30;
 constexpr float kKeyCaptionHeight = 200;
@@ -112,7 +112,7 @@ void mybagScene::openNoteView() {
         view->addChild(paper);
     }
     Label* note = Label::createWithSystemFont(
-        ansiToUtf8(kNoteText), kViewFont, kNoteFontSize,
+        ansiToUtf8(kNoteText), kTextFace, kNoteFontSize,
         Size(static_cast<float>(visible.width * 0.9), static_cast<float>(visible.height * 0.9)),
         TextHAlignment::LEFT, TextVAlignment::TOP);
     note->setPosition(centre);
@@ -135,7 +135,7 @@ void mybagScene::openKeyView() {
         view->addChild(key);
     }
     Label* caption = Label::createWithSystemFont(
-        ansiToUtf8("一把不知道用途的钥匙"), kViewFont, kKeyCaptionFontSize,
+        ansiToUtf8("一把不知道用途的钥匙"), kTextFace, kKeyCaptionFontSize,
         Size(static_cast<float>(visible.width * 0.7), kKeyCaptionHeight), TextHAlignment::LEFT,
         TextVAlignment::TOP);
     caption->setPosition(visible.width / 2, visible.height / 2 - kKeyCaptionDrop);
