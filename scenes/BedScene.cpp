@@ -47,10 +47,7 @@ bool BedScene::init() {
     const Size visible = Director::getInstance()->getVisibleSize();
 
     addChild(LayerColor::create(kBackdropColor));
-    if (Sprite* bed = sheetPicture("Bed.png")) {
-        bed->setPosition(visible.width / 2, visible.height / 2);
-        addChild(bed);
-    }
+    addPictureAtCentre(this, "Bed.png");
     addPictureAtCorner(this, "Bed-zhentou.png", kPillowCorner, kPillowTag);
     addPictureAtCorner(this, "Bed-beizi.png", kQuiltCorner, kQuiltTag);
 

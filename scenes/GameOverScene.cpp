@@ -37,14 +37,10 @@ bool GameOverScene::init() {
     if (!Layer::init()) {
         return false;
     }
-    const Size visible = Director::getInstance()->getVisibleSize();
     deathSoundPlayed = false;
 
     // A frame missing from the sheet gives no sprite; the rest of the screen still works.
-    if (Sprite* room = sheetPicture("mishi5.png")) {
-        room->setPosition(visible.width / 2, visible.height / 2);
-        addChild(room);
-    }
+    addPictureAtCentre(this, "mishi5.png");
 
     for (const Vec2& vent : {kFirstVent, kSecondVent}) {
         ParticleSystemQuad* smoke = ParticleSystemQuad::create("smoke3.plist");

@@ -31,10 +31,7 @@ bool HelloWorld::init() {
     const Vec2 origin = director->getVisibleOrigin();
 
     // A frame missing from the sheet gives no sprite; the buttons still work.
-    if (Sprite* background = sheetPicture("Start.png")) {
-        background->setPosition(origin.x + visible.width * 0.5f, origin.y + visible.height * 0.5f);
-        addChild(background, 0);
-    }
+    addPictureAtCentre(this, "Start.png");
 
     LabelTTF* credit = LabelTTF::create(ansiToUtf8("密室小组 原创出品"), "Arial", kCreditFontSize,
                                         Size::ZERO, TextHAlignment::CENTER, TextVAlignment::TOP);

@@ -38,10 +38,7 @@ bool LockScene::init() {
     const Size visible = Director::getInstance()->getVisibleSize();
 
     // A frame missing from the sheet gives no sprite; the rest of the screen still works.
-    if (Sprite* wall = sheetPicture("Lock.png")) {
-        wall->setPosition(visible.width / 2, visible.height / 2);
-        addChild(wall);
-    }
+    addPictureAtCentre(this, "Lock.png");
     addPictureAtCorner(this, "Lock_01.png", kKeyholeCorner, kKeyholeTag);
 
     addHotSpots(this, {kKeyholeTag}, [this](Node* spot) { menuCallback(spot); });

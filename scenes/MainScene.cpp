@@ -85,9 +85,7 @@ bool MainScene::init() {
     // The items live in the picture's own space, which fills the view; should the picture be
     // missing from the sheet they go on the layer, where the same positions hold.
     Node* room = this;
-    if (Sprite* picture = sheetPicture("mishi4.png")) {
-        picture->setPosition(visible.width / 2, visible.height / 2);
-        addChild(picture);
+    if (Sprite* picture = addPictureAtCentre(this, "mishi4.png")) {
         room = picture;
     }
 

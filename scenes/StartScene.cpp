@@ -36,10 +36,7 @@ bool StartScene::init() {
     const Vec2 plate(visible.width * 0.5f, static_cast<float>(visible.height * 0.67));
 
     // A frame missing from the sheet gives no sprite; the field and the button still work.
-    if (Sprite* background = sheetPicture("InserName_BG.png")) {
-        background->setPosition(visible.width * 0.5f, visible.height * 0.5f);
-        addChild(background);
-    }
+    addPictureAtCentre(this, "InserName_BG.png");
     // The plate is the field's look: the edit box itself draws no background.
     if (Sprite* field = sheetPicture("InserName_edit.png")) {
         field->setPosition(plate);

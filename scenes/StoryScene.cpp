@@ -95,10 +95,8 @@ bool StoryScene::init() {
     const Size visible = Director::getInstance()->getVisibleSize();
 
     // A frame missing from the sheet gives no sprite; the pages still turn.
-    if (Sprite* picture = sheetPicture("mishi1.png")) {
-        picture->setPosition(visible.width / 2, visible.height / 2);
+    if (Sprite* picture = addPictureAtCentre(this, "mishi1.png")) {
         picture->setTag(kStoryPictureTag);
-        addChild(picture, kPictureZOrder);
     }
 
     // The box hangs mostly below the window: the text starts 0.15 h above its centre.

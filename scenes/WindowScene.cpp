@@ -52,10 +52,7 @@ bool WindowScene::init() {
     const Size visible = Director::getInstance()->getVisibleSize();
 
     // A frame missing from the sheet gives no sprite; the rest of the screen still works.
-    if (Sprite* wall = sheetPicture("mishi5.png")) {
-        wall->setPosition(visible.width / 2, visible.height / 2);
-        addChild(wall);
-    }
+    addPictureAtCentre(this, "mishi5.png");
     std::vector<int> spots;
     for (const Panel& panel : kPanels) {
         spots.push_back(panel.tag);

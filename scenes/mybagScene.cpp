@@ -107,10 +107,7 @@ void mybagScene::openNoteView() {
     const Vec2 centre(visible.width / 2, visible.height / 2);
     LayerColor* view = openItemView();
 
-    if (Sprite* paper = sheetPicture("Item-TextBg.png")) {
-        paper->setPosition(centre);
-        view->addChild(paper);
-    }
+    addPictureAtCentre(view, "Item-TextBg.png");
     Label* note = Label::createWithSystemFont(
         ansiToUtf8(kNoteText), kTextFace, kNoteFontSize,
         Size(static_cast<float>(visible.width * 0.9), static_cast<float>(visible.height * 0.9)),
@@ -126,10 +123,7 @@ void mybagScene::openKeyView() {
     const Size visible = Director::getInstance()->getVisibleSize();
     LayerColor* view = openItemView();
 
-    if (Sprite* cloth = sheetPicture("Item-ItemBg.png")) {
-        cloth->setPosition(visible.width / 2, visible.height / 2);
-        view->addChild(cloth);
-    }
+    addPictureAtCentre(view, "Item-ItemBg.png");
     if (Sprite* key = sheetPicture("Item-Key-big.png")) {
         key->setPosition(visible.width / 2, static_cast<float>(visible.height * 0.7));
         view->addChild(key);
