@@ -1,11 +1,10 @@
 #include "scenes/GameOverScene.h"
 
 #include "SimpleAudioEngine.h"
+#include "scenes/NewGame.h"
 #include "scenes/Pictures.h"
 #include "scenes/SceneWith.h"
 #include "scenes/SoundEffect.h"
-#include "scenes/StoryScene.h"
-#include "state/GameState.h"
 #include "state/TextConvert.h"
 #include "state/TextFace.h"
 
@@ -98,12 +97,10 @@ void GameOverScene::updateGas(float) {
 
 void GameOverScene::menuCallback(Ref* sender) {
     switch (static_cast<Node*>(sender)->getTag()) {
-        case kRestartItemTag: {
-            resetGameState();
-            Director::getInstance()->replaceScene(sceneWith(StoryScene::create()));
+        case kRestartItemTag:
+            startNewGame();
             SimpleAudioEngine::getInstance()->playBackgroundMusic("sound/startBG.wav", false);
             break;
-        }
         case kQuitItemTag:
             Director::getInstance()->end();
             break;

@@ -3,10 +3,8 @@
 #include <vector>
 
 #include "SimpleAudioEngine.h"
+#include "scenes/NewGame.h"
 #include "scenes/Pictures.h"
-#include "scenes/SceneWith.h"
-#include "scenes/StoryScene.h"
-#include "state/GameState.h"
 #include "state/TextConvert.h"
 #include "state/TextFace.h"
 
@@ -92,15 +90,12 @@ void MenuScene::menuCallback(Ref* sender) {
         case kPauseBackItemTag:
             director->popScene();
             break;
-        case kPauseRestartItemTag: {
-            resetGameState();
-            Scene* scene = sceneWith(StoryScene::create());
+        case kPauseRestartItemTag:
             // The covered room would never show again: pop it off the stack with this menu
             // before the narration takes the top, so restarts do not pile up rooms.
             director->popScene();
-            director->replaceScene(scene);
+            startNewGame();
             break;
-        }
         case kPauseQuitItemTag:
             director->end();
             break;
