@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "scenes/HelloWorld.h"
+#include "scenes/SceneWith.h"
 #include "state/AudioPreload.h"
 #include "state/GameState.h"
 #include "state/QuestionLibrary.h"
@@ -66,7 +67,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 45);
 
-    director->runWithScene(HelloWorld::createScene());
+    director->runWithScene(sceneWith(HelloWorld::create()));
     return true;
 }
 

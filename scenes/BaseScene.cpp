@@ -3,6 +3,7 @@
 #include <string>
 
 #include "scenes/GameOverScene.h"
+#include "scenes/SceneWith.h"
 #include "state/GameState.h"
 #include "state/NumberFormat.h"
 #include "state/TextConvert.h"
@@ -51,7 +52,7 @@ void BaseScene::updateCountdown(float) {
         while (director->getSceneStack().size() > 1) {
             director->popScene();
         }
-        director->replaceScene(GameOverScene::createScene());
+        director->replaceScene(sceneWith(GameOverScene::create()));
         return;
     }
     if (auto* label = dynamic_cast<Label*>(getChildByTag(kCountdownLabelTag))) {

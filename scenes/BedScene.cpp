@@ -7,6 +7,7 @@
 #include "scenes/HotSpots.h"
 #include "scenes/MainScene.h"
 #include "scenes/Pictures.h"
+#include "scenes/SceneWith.h"
 #include "scenes/TimedMessage.h"
 #include "state/BagItem.h"
 #include "state/GameState.h"
@@ -77,7 +78,7 @@ void BedScene::menuCallback(Ref* sender) {
             openRestDialog();
             break;
         case kBedExitItemTag:
-            Director::getInstance()->replaceScene(MainScene::createScene());
+            Director::getInstance()->replaceScene(sceneWith(MainScene::create()));
             break;
         case kRestOkItemTag:
             // The earliest dialog still open, whichever OK was pressed.

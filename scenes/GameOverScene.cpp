@@ -28,10 +28,6 @@ constexpr float kQuitItemOffsetY = -40;
 
 }  // namespace
 
-Scene* GameOverScene::createScene() {
-    return sceneWith(GameOverScene::create());
-}
-
 bool GameOverScene::init() {
     if (!Layer::init()) {
         return false;

@@ -4,6 +4,7 @@
 #include "scenes/HelloWorld.h"
 #include "scenes/LoneItemMenu.h"
 #include "scenes/Pictures.h"
+#include "scenes/SceneWith.h"
 #include "scenes/SoundEffect.h"
 #include "scenes/TimedMessage.h"
 #include "state/GameState.h"
@@ -129,7 +130,7 @@ void GameWin::menuCallback(Ref* sender) {
             SimpleAudioEngine* audio = SimpleAudioEngine::getInstance();
             audio->playBackgroundMusic("sound/startBG.wav", true);
             audio->stopAllEffects();
-            Director::getInstance()->replaceScene(HelloWorld::createScene());
+            Director::getInstance()->replaceScene(sceneWith(HelloWorld::create()));
             break;
         }
         default:

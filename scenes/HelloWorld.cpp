@@ -18,10 +18,6 @@ constexpr float kNameEntryDelay = 2.0f;
 
 }  // namespace
 
-Scene* HelloWorld::createScene() {
-    return sceneWith(HelloWorld::create());
-}
-
 bool HelloWorld::init() {
     if (!Layer::init()) {
         return false;
@@ -79,5 +75,5 @@ void HelloWorld::onStart(Ref*) {
 }
 
 void HelloWorld::goToNameEntry(float) {
-    Director::getInstance()->replaceScene(StartScene::createScene());
+    Director::getInstance()->replaceScene(sceneWith(StartScene::create()));
 }

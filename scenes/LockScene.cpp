@@ -53,7 +53,7 @@ bool LockScene::init() {
 void LockScene::menuCallback(Ref* sender) {
     switch (static_cast<Node*>(sender)->getTag()) {
         case kLockBackItemTag:
-            Director::getInstance()->replaceScene(WindowScene::createScene());
+            Director::getInstance()->replaceScene(sceneWith(WindowScene::create()));
             break;
         case kUseKeyItemTag:
             Director::getInstance()->replaceScene(sceneWith(GameWin::create()));

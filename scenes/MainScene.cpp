@@ -71,10 +71,6 @@ std::string rulesText() {
 
 }  // namespace
 
-Scene* MainScene::createScene() {
-    return sceneWith(MainScene::create());
-}
-
 bool MainScene::init() {
     if (!BaseScene::init()) {
         return false;
@@ -140,7 +136,7 @@ void MainScene::menuCallback(Ref* sender) {
     switch (node->getTag()) {
         case kTelevisionTag:
             if (const QuizEntry* entry = drawQuestion()) {
-                Director::getInstance()->replaceScene(QuestionScene::createScene(*entry));
+                Director::getInstance()->replaceScene(sceneWith(QuestionScene::create(*entry)));
             } else {
                 log("MainScene: the question library is empty; the television stays dark");
             }
@@ -149,7 +145,7 @@ void MainScene::menuCallback(Ref* sender) {
             Director::getInstance()->replaceScene(sceneWith(BedScene::create()));
             break;
         case kWindowTag:
-            Director::getInstance()->replaceScene(WindowScene::createScene());
+            Director::getInstance()->replaceScene(sceneWith(WindowScene::create()));
             break;
         case kHelpItemTag:
             showHelp();

@@ -80,10 +80,6 @@ QuestionScene* QuestionScene::create(const QuizEntry& entry) {
     return nullptr;
 }
 
-Scene* QuestionScene::createScene(const QuizEntry& entry) {
-    return sceneWith(QuestionScene::create(entry));
-}
-
 QuestionScene::QuestionScene(const QuizEntry& entry)
     : picture(sheetPicture(entry.imageName)), answer(entry.answer), questionText(entry.text) {
     const auto callback = guarded(CC_CALLBACK_1(QuestionScene::menuCallback, this));
@@ -149,7 +145,7 @@ bool QuestionScene::init() {
 void QuestionScene::menuCallback(Ref* sender) {
     const int tag = static_cast<Node*>(sender)->getTag();
     if (tag == kExitTvTag) {
-        Director::getInstance()->replaceScene(MainScene::createScene());
+        Director::getInstance()->replaceScene(sceneWith(MainScene::create()));
     } else if (tag == answer) {
         onRightAnswer();
     } else {

@@ -24,10 +24,6 @@ constexpr float kStoryDelay = 1.0f;
 
 }  // namespace
 
-Scene* StartScene::createScene() {
-    return sceneWith(StartScene::create());
-}
-
 bool StartScene::init() {
     if (!Layer::init()) {
         return false;

@@ -1,4 +1,5 @@
 #include "scenes/StoryScene.h"
+#include "scenes/SceneWith.h"
 #include "scenes/SoundEffect.h"
 
 #include <string>
@@ -146,7 +147,7 @@ void StoryScene::onNext() {
 
     if (page >= kRoomPage) {
         audio->stopAllEffects();
-        Director::getInstance()->replaceScene(MainScene::createScene());
+        Director::getInstance()->replaceScene(sceneWith(MainScene::create()));
         return;
     }
     if (auto* text = dynamic_cast<Label*>(getChildByTag(kStoryTextTag))) {

@@ -41,10 +41,6 @@ constexpr float kMessageLinger = 0.2f;
 
 }  // namespace
 
-Scene* WindowScene::createScene() {
-    return sceneWith(WindowScene::create());
-}
-
 bool WindowScene::init() {
     if (!BaseScene::init()) {
         return false;
@@ -77,7 +73,7 @@ void WindowScene::menuCallback(Ref* sender) {
             showMessage("栅栏很硬，根本拆不下来。");
             break;
         case kWindowBackItemTag:
-            Director::getInstance()->replaceScene(MainScene::createScene());
+            Director::getInstance()->replaceScene(sceneWith(MainScene::create()));
             break;
         case kBlockedDoorTag:
             showMessage("这原来是个门，被堵死了。");
