@@ -7,6 +7,7 @@
 
 #include "SimpleAudioEngine.h"
 #include "scenes/HelloWorld.h"
+#include "scenes/SceneWith.h"
 #include "state/AudioPreload.h"
 #include "state/GameState.h"
 #include "state/QuestionLibrary.h"
@@ -92,7 +93,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 45);
 
-    director->runWithScene(HelloWorld::createScene());
+    director->runWithScene(sceneWith(HelloWorld::create()));
     return true;
 }
 

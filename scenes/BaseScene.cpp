@@ -4,10 +4,12 @@
 
 #include "scenes/GameOverScene.h"
 #include "scenes/ReadableText.h"
+#include "scenes/SceneWith.h"
 #include "state/GameState.h"
 #include "state/NumberFormat.h"
 #include "state/SettingsStore.h"
 #include "state/TextConvert.h"
+#include "state/TextFace.h"
 
 USING_NS_CC;
 
@@ -30,7 +32,7 @@ bool BaseScene::init() {
     }
     const Size visible = Director::getInstance()->getVisibleSize();
 
-    Label* label = Label::createWithSystemFont(countdownText(), "楷体", 24, Size::ZERO,
+    Label* label = Label::createWithSystemFont(countdownText(), kTextFace, 24, Size::ZERO,
                                                TextHAlignment::LEFT, TextVAlignment::TOP);
     // The top edge touches the top of the window.
     label->setPosition(static_cast<float>(visible.width * 0.1),
@@ -61,14 +63,10 @@ void BaseScene::updateCountdown(float) {
         while (director->getSceneStack().size() > 1) {
             director->popScene();
         }
-        director->replaceScene(GameOverScene::createScene());
+        director->replaceScene(sceneWith(GameOverScene::create()));
         return;
     }
     if (auto* label = dynamic_cast<Label*>(getChildByTag(kCountdownLabelTag))) {
         label->setString(countdownText());
     }
-}
-
-void BaseScene::removeSender(Node* node) {
-    node->removeFromParentAndCleanup(true);
 }

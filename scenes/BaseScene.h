@@ -23,9 +23,6 @@ public:
     // the stack too, and leaves the label alone; otherwise it shows the time (a missing label is
     // tolerated).
     void updateCountdown(float dt);
-    // Removes the node from its parent with clean-up: the last step of a temporary node's action
-    // sequence (CallFuncN with this layer as target, the node as argument).
-    void removeSender(cocos2d::Node* node);
 
 private:
     // Ticks since the screen began, for the half speed's every other one.

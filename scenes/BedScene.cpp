@@ -7,11 +7,13 @@
 #include "scenes/HotSpots.h"
 #include "scenes/MainScene.h"
 #include "scenes/Pictures.h"
+#include "scenes/SceneWith.h"
 #include "scenes/TimedMessage.h"
 #include "state/BagItem.h"
 #include "state/GameState.h"
 #include "state/NumberFormat.h"
 #include "state/TextConvert.h"
+#include "state/TextFace.h"
 
 USING_NS_CC;
 using cocos2d::extension::Control;
@@ -46,10 +48,7 @@ bool BedScene::init() {
     const Size visible = Director::getInstance()->getVisibleSize();
 
     addChild(LayerColor::create(kBackdropColor));
-    if (Sprite* bed = sheetPicture("Bed.png")) {
-        bed->setPosition(visible.width / 2, visible.height / 2);
-        addChild(bed);
-    }
+    addPictureAtCentre(this, "Bed.png");
     addPictureAtCorner(this, "Bed-zhentou.png", kPillowCorner, kPillowTag);
     addPictureAtCorner(this, "Bed-beizi.png", kQuiltCorner, kQuiltTag);
 
@@ -79,7 +78,7 @@ void BedScene::menuCallback(Ref* sender) {
             openRestDialog();
             break;
         case kBedExitItemTag:
-            Director::getInstance()->replaceScene(MainScene::createScene());
+            Director::getInstance()->replaceScene(sceneWith(MainScene::create()));
             break;
         case kRestOkItemTag:
             // The earliest dialog still open, whichever OK was pressed.
@@ -127,7 +126,7 @@ void BedScene::openRestDialog() {
     dialog->setTag(kRestDialogTag);
 
     Label* prompt = Label::createWithSystemFont(ansiToUtf8("使用多少时间来休息？\n  使用 0 秒"),
-                                                "楷体", kPromptFontSize, Size::ZERO,
+                                                kTextFace, kPromptFontSize, Size::ZERO,
                                                 TextHAlignment::LEFT, TextVAlignment::TOP);
     prompt->setPosition(visible.width / 2, visible.height * kPromptHeight);
     prompt->setTag(kRestPromptTag);
@@ -169,7 +168,8 @@ void BedScene::takeNote(Node* note) {
 
     // On one line it would be wider than the window: it breaks after the comma.
     showTimedMessage(
-        this, centredLabel(ansiToUtf8("你找到了一张纸条，\n在物品栏查看。"), "楷体", kNoteFontSize),
+        this,
+        centredLabel(ansiToUtf8("你找到了一张纸条，\n在物品栏查看。"), kTextFace, kNoteFontSize),
         Sequence::create(DelayTime::create(kNoteHold), FadeOut::create(kNoteFade),
                          DelayTime::create(kNoteLinger), nullptr));
 

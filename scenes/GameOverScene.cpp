@@ -1,12 +1,13 @@
 #include "scenes/GameOverScene.h"
 
 #include "SimpleAudioEngine.h"
+#include "scenes/NewGame.h"
 #include "scenes/Pictures.h"
 #include "scenes/ReadableText.h"
 #include "scenes/SceneWith.h"
-#include "scenes/StoryScene.h"
-#include "state/GameState.h"
+#include "scenes/SoundEffect.h"
 #include "state/TextConvert.h"
+#include "state/TextFace.h"
 
 USING_NS_CC;
 using CocosDenshion::SimpleAudioEngine;
@@ -28,22 +29,14 @@ constexpr float kQuitItemOffsetY = -40;
 
 }  // namespace
 
-Scene* GameOverScene::createScene() {
-    return sceneWith(GameOverScene::create());
-}
-
 bool GameOverScene::init() {
     if (!Layer::init()) {
         return false;
     }
-    const Size visible = Director::getInstance()->getVisibleSize();
     deathSoundPlayed = false;
 
     // A frame missing from the sheet gives no sprite; the rest of the screen still works.
-    if (Sprite* room = sheetPicture("mishi5.png")) {
-        room->setPosition(visible.width / 2, visible.height / 2);
-        addChild(room);
-    }
+    addPictureAtCentre(this, "mishi5.png");
 
     for (const Vec2& vent : {kFirstVent, kSecondVent}) {
         ParticleSystemQuad* smoke = ParticleSystemQuad::create("smoke3.plist");
@@ -59,15 +52,14 @@ bool GameOverScene::init() {
 
     schedule(schedule_selector(GameOverScene::updateGas), kStepSeconds);
 
-    SimpleAudioEngine* audio = SimpleAudioEngine::getInstance();
-    audio->playEffect("sound/gas_open.wav", false, 1.0f, 0.0f, 1.0f);
-    audio->playBackgroundMusic("sound/gas.wav", true);
+    playSoundEffect("sound/gas_open.wav");
+    SimpleAudioEngine::getInstance()->playBackgroundMusic("sound/gas.wav", true);
     return true;
 }
 
 void GameOverScene::updateGas(float) {
     if (gasLevel > kDeathCryLevel && !deathSoundPlayed) {
-        SimpleAudioEngine::getInstance()->playEffect("sound/dead2.wav", false, 1.0f, 0.0f, 1.0f);
+        playSoundEffect("sound/dead2.wav");
         deathSoundPlayed = true;
     }
     if (gasLevel < kLastLevel) {
@@ -81,7 +73,7 @@ void GameOverScene::updateGas(float) {
     const Size visible = Director::getInstance()->getVisibleSize();
     const Vec2 centre(visible.width / 2, visible.height / 2);
     Label* message = Label::createWithSystemFont(
-        ansiToUtf8("生死乃兵家常事,大侠请从头再来"), "楷体", kMessageFontSize,
+        ansiToUtf8("生死乃兵家常事,大侠请从头再来"), kTextFace, kMessageFontSize,
         Size(visible.width / 2, visible.height / 2), TextHAlignment::LEFT, TextVAlignment::TOP);
     message->setPosition(centre);
     outlineOverPicture(message);
@@ -103,12 +95,10 @@ void GameOverScene::updateGas(float) {
 
 void GameOverScene::menuCallback(Ref* sender) {
     switch (static_cast<Node*>(sender)->getTag()) {
-        case kRestartItemTag: {
-            resetGameState();
-            Director::getInstance()->replaceScene(sceneWith(StoryScene::create()));
+        case kRestartItemTag:
+            startNewGame();
             SimpleAudioEngine::getInstance()->playBackgroundMusic("sound/startBG.wav", false);
             break;
-        }
         case kQuitItemTag:
             Director::getInstance()->end();
             break;

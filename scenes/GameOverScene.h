@@ -15,8 +15,6 @@ public:
     static constexpr int kQuitItemTag = 11;
 
     CREATE_FUNC(GameOverScene);
-    // A new scene holding a new game-over layer.
-    static cocos2d::Scene* createScene();
 
     bool init() override;
     // One step of the gas, every 0.2 s: the veil thickens by 4 up to 201; the death cry plays

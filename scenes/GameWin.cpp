@@ -8,10 +8,13 @@
 #include "scenes/LoneItemMenu.h"
 #include "scenes/Pictures.h"
 #include "scenes/ReadableText.h"
+#include "scenes/SceneWith.h"
+#include "scenes/SoundEffect.h"
 #include "scenes/TimedMessage.h"
 #include "state/GameState.h"
 #include "state/NumberFormat.h"
 #include "state/TextConvert.h"
+#include "state/TextFace.h"
 
 USING_NS_CC;
 using CocosDenshion::SimpleAudioEngine;
@@ -67,7 +70,7 @@ Sprite* addPicture(Node* holder, const char* frameName, const Vec2& position) {
 }  // namespace
 
 bool GameWin::init() {
-    if (!BaseScene::init()) {
+    if (!Layer::init()) {
         return false;
     }
     lineIndex = kFirstLine;
@@ -98,13 +101,8 @@ bool GameWin::init() {
         nextLine(), DelayTime::create(kLineInterval), nextLine(), DelayTime::create(kLineInterval),
         nextLine(), nullptr));
 
-    SimpleAudioEngine* audio = SimpleAudioEngine::getInstance();
-    audio->playEffect("sound/Rock.wav", false, 1.0f, 0.0f, 1.0f);
-    audio->stopBackgroundMusic(false);
-
-    // No clock here: the label goes and so does the tick.
-    removeChildByTag(kCountdownLabelTag, true);
-    unscheduleAllSelectors();
+    playSoundEffect("sound/Rock.wav");
+    SimpleAudioEngine::getInstance()->stopBackgroundMusic(false);
 
     // Everything here runs on actions, which a paused director would hold for ever.
     Director::getInstance()->resume();
@@ -130,10 +128,10 @@ void GameWin::showNextLine() {
     if (lineIndex == kFirstLine) {
         audio->playBackgroundMusic("sound/GameWinBG.mp3", true);
     } else if (lineIndex == kFirstLine + 1) {
-        audio->playEffect("sound/GameWinEff.wav", true, 1.0f, 0.0f, 1.0f);
+        playSoundEffect("sound/GameWinEff.wav", true);
     }
 
-    Label* line = centredLabel(GameState::storyLines[lineIndex], "楷体", kLineFontSize,
+    Label* line = centredLabel(GameState::storyLines[lineIndex], kTextFace, kLineFontSize,
                                Size(visible.width, visible.height / 3));
     // A fade-in starts from the current opacity: from transparent, the text rises into view.
     line->setOpacity(0);
@@ -156,7 +154,7 @@ void GameWin::showRecord() {
     for (const auto& [text, tag] :
          {std::pair(thisOne, kThisEscapeTag), std::pair(best, kBestTag)}) {
         Label* line =
-            Label::createWithSystemFont(ansiToUtf8(text), "楷体", kRecordFontSize, Size::ZERO,
+            Label::createWithSystemFont(ansiToUtf8(text), kTextFace, kRecordFontSize, Size::ZERO,
                                         TextHAlignment::LEFT, TextVAlignment::TOP);
         line->setPosition(visible.width / 2, top - line->getContentSize().height / 2);
         line->setTag(tag);
@@ -176,7 +174,7 @@ void GameWin::menuCallback(Ref* sender) {
             SimpleAudioEngine* audio = SimpleAudioEngine::getInstance();
             audio->playBackgroundMusic("sound/startBG.wav", true);
             audio->stopAllEffects();
-            Director::getInstance()->replaceScene(HelloWorld::createScene());
+            Director::getInstance()->replaceScene(sceneWith(HelloWorld::create()));
             break;
         }
         default:

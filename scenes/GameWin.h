@@ -7,10 +7,10 @@
 #include <cstdint>
 
 #include "cocos2d.h"
-#include "scenes/BaseScene.h"
+#include "scenes/Screen.h"
 #include "state/EscapeRecord.h"
 
-class GameWin : public BaseScene {
+class GameWin : public Screen {
 public:
     static constexpr int kReplayItemTag = 15;
     // The record under the replay item: a holder of two lines.
@@ -21,9 +21,8 @@ public:
     CREATE_FUNC(GameWin);
 
     // Counts the escape (its time left, the best so far), starts the slide, the zoom, the
-    // narration timer and the slab's sound, stops the room music and switches the clock off. A
-    // director left paused by the room's help panel is resumed, so that the ending plays to its
-    // end.
+    // narration timer and the slab's sound and stops the room music. A director left paused by
+    // the room's help panel is resumed, so that the ending plays to its end.
     bool init() override;
     // One call of the narration timer: the next closing text with its fade, and the ending music
     // and outdoor loop with the first two; after the fifth text the replay item, with the

@@ -3,6 +3,7 @@
 #include "SimpleAudioEngine.h"
 #include "scenes/Pictures.h"
 #include "scenes/SceneWith.h"
+#include "scenes/SoundEffect.h"
 #include "scenes/StartScene.h"
 #include "state/TextConvert.h"
 
@@ -17,10 +18,6 @@ constexpr float kNameEntryDelay = 2.0f;
 
 }  // namespace
 
-Scene* HelloWorld::createScene() {
-    return sceneWith(HelloWorld::create());
-}
-
 bool HelloWorld::init() {
     if (!Layer::init()) {
         return false;
@@ -30,10 +27,7 @@ bool HelloWorld::init() {
     const Vec2 origin = director->getVisibleOrigin();
 
     // A frame missing from the sheet gives no sprite; the buttons still work.
-    if (Sprite* background = sheetPicture("Start.png")) {
-        background->setPosition(origin.x + visible.width * 0.5f, origin.y + visible.height * 0.5f);
-        addChild(background, 0);
-    }
+    addPictureAtCentre(this, "Start.png");
 
     LabelTTF* credit = LabelTTF::create(ansiToUtf8("密室小组 原创出品"), "Arial", kCreditFontSize,
                                         Size::ZERO, TextHAlignment::CENTER, TextVAlignment::TOP);
@@ -69,7 +63,7 @@ void HelloWorld::onClose(Ref*) {
 }
 
 void HelloWorld::onStart(Ref*) {
-    SimpleAudioEngine::getInstance()->playEffect("sound/blood.wav", false, 1.0f, 0.0f, 1.0f);
+    playSoundEffect("sound/blood.wav");
 
     Node* start = getChildByTag(kTitleMenuTag)->getChildByTag(kStartItemTag);
     ParticleSystemQuad* burst = ParticleSystemQuad::create("blood.plist");
@@ -81,5 +75,5 @@ void HelloWorld::onStart(Ref*) {
 }
 
 void HelloWorld::goToNameEntry(float) {
-    Director::getInstance()->replaceScene(StartScene::createScene());
+    Director::getInstance()->replaceScene(sceneWith(StartScene::create()));
 }

@@ -11,8 +11,6 @@ public:
     static constexpr int kStartItemTag = 1050;
 
     CREATE_FUNC(HelloWorld);
-    // A new scene holding a new title layer.
-    static cocos2d::Scene* createScene();
 
     bool init() override;
     // Ends the program.

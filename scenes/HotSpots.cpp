@@ -14,11 +14,17 @@ bool isOver(const Node* node, const Vec2& viewPoint) {
 }
 
 void addHotSpots(Screen* screen, std::vector<int> tags, std::function<void(Node*)> onHit) {
+    addHotSpots(screen, screen, std::move(tags), std::move(onHit));
+}
+
+void addHotSpots(Screen* screen, Node* holder, std::vector<int> tags,
+                 std::function<void(Node*)> onHit) {
     EventListenerMouse* listener = EventListenerMouse::create();
-    listener->onMouseUp = [screen, tags = std::move(tags), onHit = std::move(onHit)](Event* event) {
+    listener->onMouseUp = [screen, holder, tags = std::move(tags),
+                           onHit = std::move(onHit)](Event* event) {
         const Vec2 point = pointerInView(static_cast<EventMouse*>(event));
         for (const int tag : tags) {
-            Node* spot = screen->getChildByTag(tag);
+            Node* spot = holder->getChildByTag(tag);
             if (spot != nullptr && isOver(spot, point)) {
                 if (screen->takePress(Screen::PressKind::HotSpot)) {
                     onHit(spot);

@@ -20,3 +20,6 @@ bool isOver(const cocos2d::Node* node, const cocos2d::Vec2& viewPoint);
 // and hands the first child under the pointer to onHit, if the screen's press guard lets it.
 // Missing children are skipped; a release outside every one does nothing.
 void addHotSpots(Screen* screen, std::vector<int> tags, std::function<void(cocos2d::Node*)> onHit);
+// The same for hot spots that are children of the holder, a node the screen keeps for its life.
+void addHotSpots(Screen* screen, cocos2d::Node* holder, std::vector<int> tags,
+                 std::function<void(cocos2d::Node*)> onHit);

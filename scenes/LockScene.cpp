@@ -10,6 +10,7 @@
 #include "scenes/WindowScene.h"
 #include "state/GameState.h"
 #include "state/TextConvert.h"
+#include "state/TextFace.h"
 
 USING_NS_CC;
 
@@ -38,10 +39,7 @@ bool LockScene::init() {
     const Size visible = Director::getInstance()->getVisibleSize();
 
     // A frame missing from the sheet gives no sprite; the rest of the screen still works.
-    if (Sprite* wall = sheetPicture("Lock.png")) {
-        wall->setPosition(visible.width / 2, visible.height / 2);
-        addChild(wall);
-    }
+    addPictureAtCentre(this, "Lock.png");
     addPictureAtCorner(this, "Lock_01.png", kKeyholeCorner, kKeyholeTag);
 
     addHotSpots(this, {kKeyholeTag}, [this](Node* spot) { menuCallback(spot); });
@@ -56,7 +54,7 @@ bool LockScene::init() {
 void LockScene::menuCallback(Ref* sender) {
     switch (static_cast<Node*>(sender)->getTag()) {
         case kLockBackItemTag:
-            Director::getInstance()->replaceScene(WindowScene::createScene());
+            Director::getInstance()->replaceScene(sceneWith(WindowScene::create()));
             break;
         case kUseKeyItemTag:
             Director::getInstance()->replaceScene(sceneWith(GameWin::create()));
@@ -77,7 +75,7 @@ void LockScene::menuCallback(Ref* sender) {
 }
 
 void LockScene::showNoKeyMessage() {
-    Label* message = centredLabel(ansiToUtf8("发现墙里竟然有钥匙孔，\n但是你没有钥匙。"), "楷体",
+    Label* message = centredLabel(ansiToUtf8("发现墙里竟然有钥匙孔，\n但是你没有钥匙。"), kTextFace,
                                   kNoKeyFontSize);
     // Over the keyhole's bright ring.
     outlineOverPicture(message);
@@ -95,7 +93,7 @@ void LockScene::openKeyDialog() {
     addChild(dialog);
 
     Label* question = Label::createWithSystemFont(
-        ansiToUtf8("发现墙里竟然有钥匙孔，用钥匙插进去试试？"), "楷体", kDialogFontSize,
+        ansiToUtf8("发现墙里竟然有钥匙孔，用钥匙插进去试试？"), kTextFace, kDialogFontSize,
         kDialogTextBox, TextHAlignment::LEFT, TextVAlignment::TOP);
     question->setPosition(centre + Vec2(0, kDialogTextRise));
     dialog->addChild(question);

@@ -11,6 +11,7 @@
 #include "scenes/Pictures.h"
 #include "scenes/QuestionScene.h"
 #include "scenes/SceneWith.h"
+#include "scenes/SoundEffect.h"
 #include "scenes/TimedMessage.h"
 #include "scenes/WindowScene.h"
 #include "scenes/mybagScene.h"
@@ -19,20 +20,20 @@
 #include "state/QuestionDraw.h"
 #include "state/QuizRules.h"
 #include "state/TextConvert.h"
+#include "state/TextFace.h"
 
 USING_NS_CC;
 using CocosDenshion::SimpleAudioEngine;
 
 namespace {
 
-constexpr int kRoomFontSize = 24;
+constexpr int kTextFaceSize = 24;
 const Color3B kHelpItemColor(150, 20, 20);
 const Color3B kContinueItemColor(255, 0, 0);
 const Vec2 kKeyPosition(328, 43);
 const Vec2 kContinuePosition(270, 79);
 
 const Color4B kHelpPanelColor(0, 0, 0, 140);
-const char* const kRoomFont = "楷体";
 constexpr float kKeyMessageFontSize = 34;
 constexpr float kKeyMessageSeconds = 3.5f;
 
@@ -59,7 +60,7 @@ MenuItemImage* imageItem(const char* normal, const char* pressed, const ccMenuCa
 }
 
 Label* helpLabel(const std::string& text, float size, const Size& box) {
-    return Label::createWithSystemFont(ansiToUtf8(text), kRoomFont, size, box, TextHAlignment::LEFT,
+    return Label::createWithSystemFont(ansiToUtf8(text), kTextFace, size, box, TextHAlignment::LEFT,
                                        TextVAlignment::TOP);
 }
 
@@ -69,10 +70,6 @@ std::string rulesText() {
 }
 
 }  // namespace
-
-Scene* MainScene::createScene() {
-    return sceneWith(MainScene::create());
-}
 
 bool MainScene::init() {
     if (!BaseScene::init()) {
@@ -84,9 +81,7 @@ bool MainScene::init() {
     // The items live in the picture's own space, which fills the view; should the picture be
     // missing from the sheet they go on the layer, where the same positions hold.
     Node* room = this;
-    if (Sprite* picture = sheetPicture("mishi4.png")) {
-        picture->setPosition(visible.width / 2, visible.height / 2);
-        addChild(picture);
+    if (Sprite* picture = addPictureAtCentre(this, "mishi4.png")) {
         room = picture;
     }
 
@@ -97,7 +92,7 @@ bool MainScene::init() {
         spots[i]->setPosition(kHotSpots[i].position);
     }
 
-    MenuItemFont::setFontSize(kRoomFontSize);
+    MenuItemFont::setFontSize(kTextFaceSize);
     MenuItemFont* help = MenuItemFont::create(ansiToUtf8("游戏帮助/暂停"), callback);
     help->setColor(kHelpItemColor);
     help->setTag(kHelpItemTag);
@@ -141,7 +136,7 @@ void MainScene::menuCallback(Ref* sender) {
     switch (node->getTag()) {
         case kTelevisionTag:
             if (const QuizEntry* entry = drawQuestion()) {
-                Director::getInstance()->replaceScene(QuestionScene::createScene(*entry));
+                Director::getInstance()->replaceScene(sceneWith(QuestionScene::create(*entry)));
             } else {
                 log("MainScene: the question library is empty; the television stays dark");
             }
@@ -150,7 +145,7 @@ void MainScene::menuCallback(Ref* sender) {
             Director::getInstance()->replaceScene(sceneWith(BedScene::create()));
             break;
         case kWindowTag:
-            Director::getInstance()->replaceScene(WindowScene::createScene());
+            Director::getInstance()->replaceScene(sceneWith(WindowScene::create()));
             break;
         case kHelpItemTag:
             showHelp();
@@ -177,7 +172,7 @@ void MainScene::menuCallback(Ref* sender) {
 void MainScene::showHelp() {
     SimpleAudioEngine* audio = SimpleAudioEngine::getInstance();
     audio->pauseBackgroundMusic();
-    audio->playEffect("sound/dong.wav", false, 1.0f, 0.0f, 1.0f);
+    playSoundEffect("sound/dong.wav");
     Director::getInstance()->pause();
 
     const Size visible = Director::getInstance()->getVisibleSize();
@@ -218,7 +213,7 @@ void MainScene::showHelp() {
 void MainScene::pickUpKey(Node* key) {
     // On one line the message is wider than the window; it breaks after the comma instead.
     showTimedMessage(this,
-                     centredLabel(ansiToUtf8("你找到了一条钥匙，\n在物品栏查看。"), kRoomFont,
+                     centredLabel(ansiToUtf8("你找到了一条钥匙，\n在物品栏查看。"), kTextFace,
                                   kKeyMessageFontSize, Size::ZERO, TextHAlignment::CENTER),
                      DelayTime::create(kKeyMessageSeconds));
 

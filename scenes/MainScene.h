@@ -18,8 +18,6 @@ public:
     static constexpr int kHelpPanelTag = 1001;
 
     CREATE_FUNC(MainScene);
-    // A new scene holding a new room layer.
-    static cocos2d::Scene* createScene();
 
     bool init() override;
     // Every item of the room, dispatched on the sender's tag; other tags do nothing.

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "SimpleAudioEngine.h"
+#include "scenes/NewGame.h"
 #include "scenes/Pictures.h"
 #include "scenes/SceneWith.h"
 #include "scenes/StoryScene.h"
 #include "state/GameState.h"
 #include "state/SettingsStore.h"
 #include "state/TextConvert.h"
+#include "state/TextFace.h"
 
 USING_NS_CC;
 using CocosDenshion::SimpleAudioEngine;
@@ -78,8 +80,8 @@ bool MenuScene::init() {
             addChild(slider);
         }
         Label* title =
-            Label::createWithSystemFont(ansiToUtf8(entry.title), "楷体", kLabelFontSize, Size::ZERO,
-                                        TextHAlignment::LEFT, TextVAlignment::TOP);
+            Label::createWithSystemFont(ansiToUtf8(entry.title), kTextFace, kLabelFontSize,
+                                        Size::ZERO, TextHAlignment::LEFT, TextVAlignment::TOP);
         title->setPosition(visible.width / 2, sliderTop + title->getContentSize().height / 2);
         addChild(title);
     }
@@ -134,7 +136,7 @@ void MenuScene::addClockChoices(const ccMenuCallback& callback) {
     showClockSpeed();
 
     Label* title =
-        Label::createWithSystemFont(ansiToUtf8("时钟速度"), "楷体", kLabelFontSize, Size::ZERO,
+        Label::createWithSystemFont(ansiToUtf8("时钟速度"), kTextFace, kLabelFontSize, Size::ZERO,
                                     TextHAlignment::LEFT, TextVAlignment::TOP);
     title->setPosition(visible.width / 2, rowTop + title->getContentSize().height / 2);
     addChild(title);
@@ -165,15 +167,12 @@ void MenuScene::menuCallback(Ref* sender) {
         case kPauseBackItemTag:
             director->popScene();
             break;
-        case kPauseRestartItemTag: {
-            resetGameState();
-            Scene* scene = sceneWith(StoryScene::create());
+        case kPauseRestartItemTag:
             // The covered room would never show again: pop it off the stack with this menu
             // before the narration takes the top, so restarts do not pile up rooms.
             director->popScene();
-            director->replaceScene(scene);
+            startNewGame();
             break;
-        }
         case kPauseQuitItemTag:
             director->end();
             break;

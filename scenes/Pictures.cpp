@@ -12,6 +12,16 @@ Sprite* sheetPicture(const std::string& name) {
     return Sprite::createWithSpriteFrame(sheetFrame(name));
 }
 
+Sprite* addPictureAtCentre(Node* parent, const std::string& name) {
+    Sprite* picture = sheetPicture(name);
+    if (picture != nullptr) {
+        const Size visible = Director::getInstance()->getVisibleSize();
+        picture->setPosition(visible.width / 2, visible.height / 2);
+        parent->addChild(picture);
+    }
+    return picture;
+}
+
 Sprite* addPictureAtCorner(Node* parent, const std::string& name, const Vec2& corner, int tag) {
     Sprite* picture = sheetPicture(name);
     if (picture != nullptr) {

@@ -1,9 +1,9 @@
 #include "scenes/QuestionScene.h"
 
-#include "SimpleAudioEngine.h"
 #include "scenes/MainScene.h"
 #include "scenes/Pictures.h"
 #include "scenes/SceneWith.h"
+#include "scenes/SoundEffect.h"
 #include "scenes/TimedMessage.h"
 #include "state/GameState.h"
 #include "state/NumberFormat.h"
@@ -13,7 +13,6 @@
 #include "state/TextConvert.h"
 
 USING_NS_CC;
-using CocosDenshion::SimpleAudioEngine;
 using namespace QuizLayout;
 
 namespace {
@@ -65,7 +64,7 @@ void answered(const Outcome& outcome) {
             DelayTime::create(kFeedbackLingerSeconds), nullptr)));
     scene->addChild(feedback);
 
-    SimpleAudioEngine::getInstance()->playEffect(outcome.sound, false, 1.0f, 0.0f, 1.0f);
+    playSoundEffect(outcome.sound);
     Director::getInstance()->replaceScene(scene);
 }
 
@@ -79,10 +78,6 @@ QuestionScene* QuestionScene::create(const QuizEntry& entry) {
     }
     delete layer;
     return nullptr;
-}
-
-Scene* QuestionScene::createScene(const QuizEntry& entry) {
-    return sceneWith(QuestionScene::create(entry));
 }
 
 QuestionScene::QuestionScene(const QuizEntry& entry)
@@ -150,7 +145,7 @@ bool QuestionScene::init() {
 void QuestionScene::menuCallback(Ref* sender) {
     const int tag = static_cast<Node*>(sender)->getTag();
     if (tag == kExitTvTag) {
-        Director::getInstance()->replaceScene(MainScene::createScene());
+        Director::getInstance()->replaceScene(sceneWith(MainScene::create()));
     } else if (tag == answer) {
         onRightAnswer();
     } else {

@@ -16,8 +16,6 @@ public:
     static constexpr int kExitTvTag = 15;
 
     static QuestionScene* create(const QuizEntry& entry);
-    // A new scene holding a new quiz layer for the question.
-    static cocos2d::Scene* createScene(const QuizEntry& entry);
 
     ~QuestionScene() override;
     bool init() override;

@@ -1,4 +1,5 @@
-// Every screen switch hands the director a new scene holding the screen's new layer.
+// Every screen switch hands the director a new scene holding the screen's new layer, made the
+// one way: sceneWith(TheScreen::create()).
 #pragma once
 
 #include "cocos2d.h"

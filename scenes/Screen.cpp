@@ -30,3 +30,7 @@ ccMenuCallback Screen::guarded(ccMenuCallback onPress) {
         }
     };
 }
+
+void Screen::removeSender(Node* node) {
+    node->removeFromParentAndCleanup(true);
+}

@@ -24,6 +24,9 @@ public:
     bool takePress(PressKind kind);
     // The callback of one of this screen's menu items, behind the guard.
     cocos2d::ccMenuCallback guarded(cocos2d::ccMenuCallback onPress);
+    // Removes the node from its parent with clean-up: the last step of a temporary node's action
+    // sequence (CallFuncN with this layer as target, the node as argument).
+    void removeSender(cocos2d::Node* node);
 
 private:
     // The frame of the last press of each kind that acted; none before the first.

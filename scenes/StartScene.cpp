@@ -1,6 +1,6 @@
 #include "scenes/StartScene.h"
+#include "scenes/SoundEffect.h"
 
-#include "SimpleAudioEngine.h"
 #include "extensions/cocos-ext.h"
 #include "scenes/Pictures.h"
 #include "scenes/SceneWith.h"
@@ -8,7 +8,6 @@
 #include "state/TextConvert.h"
 
 USING_NS_CC;
-using CocosDenshion::SimpleAudioEngine;
 using extension::EditBox;
 using extension::Scale9Sprite;
 
@@ -25,10 +24,6 @@ constexpr float kStoryDelay = 1.0f;
 
 }  // namespace
 
-Scene* StartScene::createScene() {
-    return sceneWith(StartScene::create());
-}
-
 bool StartScene::init() {
     if (!Layer::init()) {
         return false;
@@ -37,10 +32,7 @@ bool StartScene::init() {
     const Vec2 plate(visible.width * 0.5f, static_cast<float>(visible.height * 0.67));
 
     // A frame missing from the sheet gives no sprite; the field and the button still work.
-    if (Sprite* background = sheetPicture("InserName_BG.png")) {
-        background->setPosition(visible.width * 0.5f, visible.height * 0.5f);
-        addChild(background);
-    }
+    addPictureAtCentre(this, "InserName_BG.png");
     // The plate is the field's look: the edit box itself draws no background.
     if (Sprite* field = sheetPicture("InserName_edit.png")) {
         field->setPosition(plate);
@@ -71,7 +63,7 @@ bool StartScene::init() {
 }
 
 void StartScene::onStart(Ref*) {
-    SimpleAudioEngine::getInstance()->playEffect("sound/blood.wav", false, 1.0f, 0.0f, 1.0f);
+    playSoundEffect("sound/blood.wav");
 
     ParticleSystemQuad* burst = ParticleSystemQuad::create("blood.plist");
     burst->setPosition(getChildByTag(kStartMenuTag)->getPosition());

@@ -13,8 +13,6 @@ public:
     static constexpr int kStartItemTag = 1050;
 
     CREATE_FUNC(StartScene);
-    // A new scene holding a new name entry layer.
-    static cocos2d::Scene* createScene();
 
     bool init() override;
     // Blood sound and burst, then the narration after 1 s; a second press adds sound and burst

@@ -1,4 +1,6 @@
 #include "scenes/StoryScene.h"
+#include "scenes/SceneWith.h"
+#include "scenes/SoundEffect.h"
 
 #include <string>
 
@@ -8,6 +10,7 @@
 #include "scenes/Pictures.h"
 #include "state/GameState.h"
 #include "state/TextConvert.h"
+#include "state/TextFace.h"
 
 USING_NS_CC;
 using CocosDenshion::SimpleAudioEngine;
@@ -54,10 +57,6 @@ Animation* animationOf(std::initializer_list<std::string> frameNames, float fram
     return animation;
 }
 
-void playEffect(const std::string& file) {
-    SimpleAudioEngine::getInstance()->playEffect(file.c_str(), false, 1.0f, 0.0f, 1.0f);
-}
-
 // The room with the television screen flickering on once; the screen keeps its last frame.
 Node* televisionPicture() {
     Sprite* picture = sheetPicture("mishi2.png");
@@ -102,15 +101,13 @@ bool StoryScene::init() {
     const Size visible = Director::getInstance()->getVisibleSize();
 
     // A frame missing from the sheet gives no sprite; the pages still turn.
-    if (Sprite* picture = sheetPicture("mishi1.png")) {
-        picture->setPosition(visible.width / 2, visible.height / 2);
+    if (Sprite* picture = addPictureAtCentre(this, "mishi1.png")) {
         picture->setTag(kStoryPictureTag);
-        addChild(picture, kPictureZOrder);
     }
 
     // The box hangs mostly below the window: the text starts 0.15 h above its centre.
     Label* text = Label::createWithSystemFont(
-        GameState::storyLines[0], "楷体", kTextFontSize,
+        GameState::storyLines[0], kTextFace, kTextFontSize,
         Size(static_cast<float>(visible.width * 0.8), static_cast<float>(visible.height * 0.3)),
         TextHAlignment::LEFT, TextVAlignment::TOP);
     text->setPosition(visible.width / 2, kTextY);
@@ -134,7 +131,7 @@ bool StoryScene::init() {
 
 void StoryScene::addSkip(const Size& visible) {
     Label* caption =
-        Label::createWithSystemFont(ansiToUtf8("跳过"), "楷体", kTextFontSize, Size::ZERO,
+        Label::createWithSystemFont(ansiToUtf8("跳过"), kTextFace, kTextFontSize, Size::ZERO,
                                     TextHAlignment::LEFT, TextVAlignment::TOP);
     MenuItemLabel* skip = MenuItemLabel::create(caption, guarded([this](Ref*) { onSkip(); }));
     skip->setAnchorPoint(Vec2(1, 1));
@@ -162,7 +159,7 @@ void StoryScene::onSkip() {
 
 void StoryScene::enterRoom() {
     SimpleAudioEngine::getInstance()->stopAllEffects();
-    Director::getInstance()->replaceScene(MainScene::createScene());
+    Director::getInstance()->replaceScene(sceneWith(MainScene::create()));
 }
 
 void StoryScene::onNext() {
@@ -178,7 +175,7 @@ void StoryScene::onNext() {
 
     SimpleAudioEngine* audio = SimpleAudioEngine::getInstance();
     if (page == 1) {
-        playEffect("sound/yifu.ogg");
+        playSoundEffect("sound/yifu.ogg");
     } else if (page == kTelevisionPage || page == kMaskedManPage) {
         removeChildByTag(kStoryPictureTag);
         if (Node* picture = page == kTelevisionPage ? televisionPicture() : maskedManPicture()) {
@@ -189,7 +186,7 @@ void StoryScene::onNext() {
     } else if (page >= kFirstVoicePage && page < kRoomPage) {
         // Only one voice line at a time: pressing on cuts the one still playing.
         audio->stopAllEffects();
-        playEffect("sound/voice/duihua_" + std::to_string(page - kVoiceLineOffset) + ".mp3");
+        playSoundEffect("sound/voice/duihua_" + std::to_string(page - kVoiceLineOffset) + ".mp3");
     }
 
     if (page >= kRoomPage) {

@@ -2,9 +2,9 @@
 
 USING_NS_CC;
 
-Sequence* thenRemoved(BaseScene* screen, FiniteTimeAction* steps) {
+Sequence* thenRemoved(Screen* screen, FiniteTimeAction* steps) {
     return Sequence::createWithTwoActions(
-        steps, CallFuncN::create(screen, callfuncN_selector(BaseScene::removeSender)));
+        steps, CallFuncN::create(screen, callfuncN_selector(Screen::removeSender)));
 }
 
 Label* centredLabel(const std::string& text, const std::string& font, float fontSize,
@@ -16,7 +16,7 @@ Label* centredLabel(const std::string& text, const std::string& font, float font
     return label;
 }
 
-void showTimedMessage(BaseScene* screen, Node* message, FiniteTimeAction* steps) {
+void showTimedMessage(Screen* screen, Node* message, FiniteTimeAction* steps) {
     message->runAction(thenRemoved(screen, steps));
     screen->addChild(message);
 }

@@ -11,6 +11,7 @@
 #include "scenes/SceneWith.h"
 #include "scenes/TimedMessage.h"
 #include "state/TextConvert.h"
+#include "state/TextFace.h"
 
 USING_NS_CC;
 
@@ -40,10 +41,6 @@ constexpr float kMessageLinger = 0.2f;
 
 }  // namespace
 
-Scene* WindowScene::createScene() {
-    return sceneWith(WindowScene::create());
-}
-
 bool WindowScene::init() {
     if (!BaseScene::init()) {
         return false;
@@ -51,10 +48,7 @@ bool WindowScene::init() {
     const Size visible = Director::getInstance()->getVisibleSize();
 
     // A frame missing from the sheet gives no sprite; the rest of the screen still works.
-    if (Sprite* wall = sheetPicture("mishi5.png")) {
-        wall->setPosition(visible.width / 2, visible.height / 2);
-        addChild(wall);
-    }
+    addPictureAtCentre(this, "mishi5.png");
     std::vector<int> spots;
     for (const Panel& panel : kPanels) {
         spots.push_back(panel.tag);
@@ -79,7 +73,7 @@ void WindowScene::menuCallback(Ref* sender) {
             showMessage("栅栏很硬，根本拆不下来。");
             break;
         case kWindowBackItemTag:
-            Director::getInstance()->replaceScene(MainScene::createScene());
+            Director::getInstance()->replaceScene(sceneWith(MainScene::create()));
             break;
         case kBlockedDoorTag:
             showMessage("这原来是个门，被堵死了。");
@@ -94,7 +88,7 @@ void WindowScene::menuCallback(Ref* sender) {
 
 void WindowScene::showMessage(const char* text) {
     showTimedMessage(
-        this, centredLabel(ansiToUtf8(text), "楷体", kMessageFontSize),
+        this, centredLabel(ansiToUtf8(text), kTextFace, kMessageFontSize),
         Sequence::create(DelayTime::create(kMessageHold), FadeOut::create(kMessageFade),
                          DelayTime::create(kMessageLinger), nullptr));
 }

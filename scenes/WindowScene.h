@@ -15,8 +15,6 @@ public:
     static constexpr int kWayToKeyholeTag = 66;
 
     CREATE_FUNC(WindowScene);
-    // A new scene holding a new window layer.
-    static cocos2d::Scene* createScene();
 
     bool init() override;
     // Back to a new room (15), a message for the bars (61 to 64) and the door (65), the keyhole

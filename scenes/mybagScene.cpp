@@ -1,5 +1,6 @@
 #include "scenes/mybagScene.h"
 
+#include <utility>
 #include <vector>
 
 #include "scenes/HotSpots.h"
@@ -7,6 +8,7 @@
 #include "scenes/Pictures.h"
 #include "state/GameState.h"
 #include "state/TextConvert.h"
+#include "state/TextFace.h"
 
 USING_NS_CC;
 
@@ -15,7 +17,6 @@ namespace {
 constexpr float kSlotSpacing = 109;
 const Color4B kDimming(0, 0, 0, 100);
 const Color4B kViewColor(0, 0, 0, 255);
-const char* const kViewFont = "楷体";
 constexpr float kNoteFontSize = 37;
 constexpr float kKeyCaptionFontSize = 30;
 constexpr float kKeyCaptionHeight = 200;
@@ -43,8 +44,9 @@ bool mybagScene::init() {
     }
     const Size visible = Director::getInstance()->getVisibleSize();
 
-    itemGrid = Sprite::create();
+    Sprite* itemGrid = Sprite::create();
     itemGrid->setPosition(visible.width / 2, visible.height / 2);
+    std::vector<int> filledSlots;
     for (int slot = 0; slot < kBagSlotCount; ++slot) {
         const BagItem& item = *GameState::bagItems[slot];
         // A frame missing from the sheet leaves its slot blank.
@@ -58,6 +60,9 @@ bool mybagScene::init() {
         picture->setPosition(static_cast<float>(column - 1) * kSlotSpacing,
                              static_cast<float>(1 - row) * kSlotSpacing);
         itemGrid->addChild(picture);
+        if (item.itemId != 0) {
+            filledSlots.push_back(item.itemId);
+        }
     }
     itemGrid->setTag(kItemGridTag);
     addChild(itemGrid);
@@ -65,29 +70,10 @@ bool mybagScene::init() {
     addChild(LayerColor::create(kDimming));
     addChild(backMenu(kBagBackItemTag, guarded(CC_CALLBACK_1(mybagScene::menuCallback, this))));
 
-    EventListenerMouse* mouse = EventListenerMouse::create();
-    mouse->onMouseUp = [this](Event* event) { onMouseUp(event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(mouse, this);
+    // Any button released over a filled slot opens its view; views laid over the grid do not
+    // block it. An empty slot is no hot spot.
+    addHotSpots(this, itemGrid, std::move(filledSlots), [this](Node* slot) { menuCallback(slot); });
     return true;
-}
-
-void mybagScene::onMouseUp(Event* event) {
-    // A slot's call-back changes the node tree; hold every slot until the walk is done.
-    const std::vector<Node*> slots = itemGrid->getChildren();
-    for (Node* slot : slots) {
-        slot->retain();
-    }
-
-    const Vec2 point = pointerInView(static_cast<EventMouse*>(event));
-    for (Node* slot : slots) {
-        if (isOver(slot, point) && takePress(PressKind::HotSpot)) {
-            menuCallback(slot);
-        }
-    }
-
-    for (Node* slot : slots) {
-        slot->release();
-    }
 }
 
 void mybagScene::menuCallback(Ref* sender) {
@@ -121,12 +107,9 @@ void mybagScene::openNoteView() {
     const Vec2 centre(visible.width / 2, visible.height / 2);
     LayerColor* view = openItemView();
 
-    if (Sprite* paper = sheetPicture("Item-TextBg.png")) {
-        paper->setPosition(centre);
-        view->addChild(paper);
-    }
+    addPictureAtCentre(view, "Item-TextBg.png");
     Label* note = Label::createWithSystemFont(
-        ansiToUtf8(kNoteText), kViewFont, kNoteFontSize,
+        ansiToUtf8(kNoteText), kTextFace, kNoteFontSize,
         Size(static_cast<float>(visible.width * 0.9), static_cast<float>(visible.height * 0.9)),
         TextHAlignment::LEFT, TextVAlignment::TOP);
     note->setPosition(centre);
@@ -140,16 +123,13 @@ void mybagScene::openKeyView() {
     const Size visible = Director::getInstance()->getVisibleSize();
     LayerColor* view = openItemView();
 
-    if (Sprite* cloth = sheetPicture("Item-ItemBg.png")) {
-        cloth->setPosition(visible.width / 2, visible.height / 2);
-        view->addChild(cloth);
-    }
+    addPictureAtCentre(view, "Item-ItemBg.png");
     if (Sprite* key = sheetPicture("Item-Key-big.png")) {
         key->setPosition(visible.width / 2, static_cast<float>(visible.height * 0.7));
         view->addChild(key);
     }
     Label* caption = Label::createWithSystemFont(
-        ansiToUtf8("一把不知道用途的钥匙"), kViewFont, kKeyCaptionFontSize,
+        ansiToUtf8("一把不知道用途的钥匙"), kTextFace, kKeyCaptionFontSize,
         Size(static_cast<float>(visible.width * 0.7), kKeyCaptionHeight), TextHAlignment::LEFT,
         TextVAlignment::TOP);
     caption->setPosition(visible.width / 2, visible.height / 2 - kKeyCaptionDrop);

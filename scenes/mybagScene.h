@@ -20,13 +20,8 @@ public:
     void menuCallback(cocos2d::Ref* sender);
 
 private:
-    // Any button released over a slot handles that slot; views laid over the grid do not block it.
-    void onMouseUp(cocos2d::Event* event);
     // A black full-screen view with its own back item; the caller puts the item into it.
     cocos2d::LayerColor* openItemView();
     void openNoteView();
     void openKeyView();
-
-    // weak: the node tree owns it; the parent of the nine slot pictures.
-    cocos2d::Sprite* itemGrid = nullptr;
 };

@@ -2,6 +2,8 @@
 // itself out by these, and the question library check measures every text against them.
 #pragma once
 
+#include "state/TextFace.h"
+
 namespace QuizLayout {
 
 // The screen the quiz is laid out on (the window, no design resolution).
@@ -12,13 +14,12 @@ constexpr float kPictureScale = 1.3f;
 
 // The question wraps, left and top aligned, in a box of this share of the screen width by
 // kQuestionBoxHeight, its bottom-left corner at (kQuestionX, kQuestionY); lines that do not fit
-// are cut off. The font name is GBK in the game and UTF-8 in the tools, which the engine both
-// reads.
+// are cut off.
 constexpr double kQuestionBoxWidthShare = 0.6;
 constexpr float kQuestionBoxHeight = 130;
 constexpr float kQuestionX = 70;
 constexpr float kQuestionY = 422;
-constexpr const char* kQuestionFont = "楷体";
+constexpr const char* kQuestionFont = kTextFace;
 constexpr float kQuestionFontSize = 30;
 
 // The options stand one line each, centred in a column from kFirstOptionY downwards, in the

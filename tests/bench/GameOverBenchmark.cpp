@@ -20,6 +20,7 @@
 #include "platform/Device.h"
 #include "renderer/SdlRenderer.h"
 #include "scenes/GameOverScene.h"
+#include "scenes/SceneWith.h"
 #include "state/GameState.h"
 
 using namespace cocos2d;
@@ -35,7 +36,7 @@ const Vec2 kVents[2] = {Vec2(145, 511), Vec2(330, 473)};
 void GameOverFrame(benchmark::State& state) {
     startHeadlessGame();
     Director* director = Director::getInstance();
-    director->runWithScene(GameOverScene::createScene());
+    director->runWithScene(sceneWith(GameOverScene::create()));
     measureGameFrames(state, kWarmUpFrames);
 }
 BENCHMARK(GameOverFrame)->Unit(benchmark::kMicrosecond);
@@ -106,7 +107,7 @@ void PlainSdlGameOverReplay(benchmark::State& state) {
     auto recorder = std::make_unique<FrameRecorder>(640);
     startHeadlessGame();
     Director* director = Director::getInstance();
-    director->runWithScene(GameOverScene::createScene());
+    director->runWithScene(sceneWith(GameOverScene::create()));
     for (int i = 0; i < kWarmUpFrames + kRecorded; ++i) {
         director->mainLoop(kFrame);
         if (i >= kWarmUpFrames) {

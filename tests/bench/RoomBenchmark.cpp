@@ -18,6 +18,7 @@
 #include "cocos2d.h"
 #include "renderer/SdlRenderer.h"
 #include "scenes/MainScene.h"
+#include "scenes/SceneWith.h"
 #include "state/GameState.h"
 
 using namespace cocos2d;
@@ -36,7 +37,7 @@ void RoomFrame(benchmark::State& state) {
     resetGameState();
     GameState::helpPending = false;
     GameState::timeLeft = kTimeLeft;
-    director->runWithScene(MainScene::createScene());
+    director->runWithScene(sceneWith(MainScene::create()));
     measureGameFrames(state, kWarmUpFrames);
 }
 BENCHMARK(RoomFrame)->Unit(benchmark::kMicrosecond);

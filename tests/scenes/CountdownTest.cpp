@@ -139,23 +139,6 @@ TEST_F(Countdown, DeathOnAPushedScreenLeavesOnlyTheGameOverInTheStack) {
     EXPECT_NE(dynamic_cast<GameOverScene*>(running->getChildren().at(0)), nullptr);
 }
 
-TEST_F(Countdown, RemoveSenderTakesAnyNodeOffItsParent) {
-    TimedLayer* layer = enterWith(60);
-    Node* holder = Node::create();
-    layer->addChild(holder);
-    Node* message = Node::create();
-    holder->addChild(message);
-    message->retain();
-    message->runAction(Sequence::create(
-        DelayTime::create(0.2f),
-        CallFuncN::create(layer, callfuncN_selector(BaseScene::removeSender)), nullptr));
-    session.run("wait 0.5");
-    EXPECT_EQ(message->getParent(), nullptr);
-    EXPECT_EQ(holder->getChildrenCount(), 0);
-    EXPECT_EQ(message->getNumberOfRunningActions(), 0);
-    message->release();
-}
-
 // The player's choice of speed: what a stretch of play costs on the clock.
 TEST_F(Countdown, TheClocksSpeedSetsWhatPlayCosts) {
     const struct {

@@ -6,6 +6,7 @@
 
 #include "ScreenTest.h"
 #include "cocos2d.h"
+#include "scenes/BaseScene.h"
 #include "scenes/GameWin.h"
 #include "state/GameState.h"
 #include "state/SettingsStore.h"

@@ -26,6 +26,7 @@
 #include "cocos2d.h"
 #include "scenes/GameOverScene.h"
 #include "scenes/HelloWorld.h"
+#include "scenes/SceneWith.h"
 #include "state/GameState.h"
 
 using namespace cocos2d;
@@ -119,7 +120,7 @@ public:
         }
         Director* director = Director::getInstance();
         if (_gameOver) {
-            director->replaceScene(GameOverScene::createScene());
+            director->replaceScene(sceneWith(GameOverScene::create()));
         }
         _launched = Clock::now();
         director->getScheduler()->schedule([this](float) { tick(); }, this, 0,
@@ -165,7 +166,8 @@ void record(FrameRecorder& recorder, bool gameOver, Stretches screen) {
     director->setAnimationInterval(1.0 / kFrameRate);
     GameState::frameCache = SpriteFrameCache::getInstance();
     GameState::frameCache->addSpriteFramesWithFile("PicLib.plist", "PicLib.picture");
-    director->runWithScene(gameOver ? GameOverScene::createScene() : HelloWorld::createScene());
+    director->runWithScene(gameOver ? sceneWith(GameOverScene::create())
+                                    : sceneWith(HelloWorld::create()));
     const float frame = static_cast<float>(1 / kFrameRate);
     const int warmUp = static_cast<int>(screen.warmUp * kFrameRate);
     const int measured = static_cast<int>(screen.measure * kFrameRate);
