@@ -4,8 +4,9 @@
 // %APPDATA%, and the engine's main loop runs until the director ends.
 //   gasroom.exe [--questions FILE]   FILE: a question bank to play with
 //                                    (app/QuestionBankOption.h)
-#include <shellapi.h>
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <shellapi.h>
 
 #include <filesystem>
 #include <optional>
