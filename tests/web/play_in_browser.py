@@ -157,12 +157,12 @@ class Game:
         x, y, w, h = node.clipped_box()
         return x + w / 2, y + h / 2
 
-    def press(self, tag, kinds=("MenuItem",), frame=None):
+    def press(self, tag, kinds=("MenuItem",), frame=None, settle=True):
         """Presses the node at the centre of its box, and lets the game run two frames after
-        (the screens take one press a frame)."""
-        self.press_at(*self.centre(self.node(tag, kinds, frame)))
+        (the screens take one press a frame); a press that ends the game does not settle."""
+        self.press_at(*self.centre(self.node(tag, kinds, frame)), settle)
 
-    def press_at(self, x, y):
+    def press_at(self, x, y, settle=True):
         px, py = self.page_point(x, y)
         if self.touch:
             self.page.touch("touchStart", px, py)
@@ -173,7 +173,8 @@ class Game:
             self.page.mouse("mousePressed", px, py)
             self.wait_frames(1)
             self.page.mouse("mouseReleased", px, py)
-        self.wait_frames(2)
+        if settle:
+            self.wait_frames(2)
 
     def drag_slider(self, tag, fraction):
         """Drags the slider's thumb from its right end to the fraction of its length."""
@@ -360,7 +361,7 @@ def play_with_mouse(browser, site, resources, driver, shots):
     game.drag_slider(MUSIC_SLIDER, 0.25)
     check(0.2 <= slider_value(game, MUSIC_SLIDER) <= 0.3, "a mouse drag did not move a slider")
     game.page.screenshot(os.path.join(shots, "pause-browser.png"))
-    game.press(PAUSE_QUIT)
+    game.press(PAUSE_QUIT, settle=False)
     wait_for("the page's end message", lambda: "游戏已结束" in game.status_text(), 5)
     print("ok: a drag moves a slider; the pause menu's quit ends the game and the page says so")
 
