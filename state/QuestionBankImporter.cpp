@@ -9,10 +9,12 @@
 #include "state/CsvTable.h"
 #include "state/QuizPictures.h"
 #include "state/QuizTextFit.h"
+#include "text/TextEncoding.h"
 
 namespace {
 
 using cocos2d::GbkCodec;
+using cocos2d::TextEncoding;
 
 constexpr int kQuestionColumn = 0;
 constexpr int kFirstOptionColumn = 1;
@@ -55,55 +57,6 @@ std::string codePoint(char32_t c) {
     char text[16];
     std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
     return text;
-}
-
-// The UTF-8 character at `at`: its length, 0 when the bytes there are no well-formed character.
-size_t utf8Character(const std::string& text, size_t at, char32_t& c) {
-    const auto byte = [&text](size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    size_t length = 0;
-    if (lead < 0x80) {
-        c = lead;
-        return 1;
-    }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        c = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        c = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        c = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size()) {
-        return 0;
-    }
-    for (size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) {
-            return 0;
-        }
-        c = (c << 6) | (byte(at + i) & 0x3F);
-    }
-    const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < least[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-        return 0;
-    }
-    return length;
-}
-
-bool validUtf8(const std::string& text) {
-    char32_t c = 0;
-    for (size_t at = 0; at < text.size();) {
-        const size_t length = utf8Character(text, at, c);
-        if (length == 0) {
-            return false;
-        }
-        at += length;
-    }
-    return true;
 }
 
 bool isBlank(char c) {
@@ -172,7 +125,7 @@ public:
         char32_t c = 0;
         int position = 0;
         for (size_t at = 0; at < cell.utf8.size();) {
-            at += std::max<size_t>(1, utf8Character(cell.utf8, at, c));
+            at += std::max<size_t>(1, TextEncoding::wellFormedAt(cell.utf8, at, c));
             ++position;
             if ((c < 0x20 && c != '\n') || c == 0x7F) {
                 report(column, "第 " + std::to_string(position) + " 个字是控制字符 " +
@@ -225,11 +178,11 @@ private:
             char32_t c = 0;
             size_t at = 0;
             while (at < stored.badOffset) {
-                const size_t length = utf8Character(text, at, c);
+                const size_t length = TextEncoding::wellFormedAt(text, at, c);
                 at += length > 0 ? length : 1;
                 ++position;
             }
-            if (utf8Character(text, stored.badOffset, c) == 0) {
+            if (TextEncoding::wellFormedAt(text, stored.badOffset, c) == 0) {
                 report(column, "第 " + std::to_string(position) +
                                    " 个字起不是 UTF-8 编码（这个文件是按 UTF-8 读的）");
             } else {
@@ -485,7 +438,7 @@ QuestionBankImporter::Result QuestionBankImporter::import(const std::string& byt
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) {
         text.erase(0, 3);
         result.encoding = Encoding::Utf8WithBom;
-    } else if (!validUtf8(text)) {
+    } else if (!TextEncoding::isValidUtf8(text)) {
         result.encoding = Encoding::Gbk;
     }
     CsvTable::Limits limits;

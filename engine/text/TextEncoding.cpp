@@ -66,6 +66,10 @@ bool TextEncoding::isValidUtf8(const std::string& text) {
     return true;
 }
 
+size_t TextEncoding::wellFormedAt(const std::string& text, size_t at, char32_t& codePoint) {
+    return at < text.size() ? sequenceAt(text, at, codePoint) : 0;
+}
+
 std::string TextEncoding::toUtf8(const std::string& utf8OrGbk) {
     if (isValidUtf8(utf8OrGbk)) {
         return utf8OrGbk;

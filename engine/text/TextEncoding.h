@@ -27,6 +27,9 @@ public:
     static size_t previousCharacter(const std::string& text, size_t at);
     // True where a character starts, and at the text's end.
     static bool isCharacterBoundary(const std::string& text, size_t at);
+    // The well-formed character at `at` (before the text's end): its length in bytes, and its
+    // code point in `codePoint`; 0 when the bytes there are malformed or cut short.
+    static size_t wellFormedAt(const std::string& text, size_t at, char32_t& codePoint);
     static size_t countCharacters(const std::string& text);
 };
 
