@@ -6,6 +6,7 @@
 
 #include "scenes/HotSpots.h"
 #include "scenes/MainScene.h"
+#include "scenes/OkCancelDialog.h"
 #include "scenes/Pictures.h"
 #include "scenes/SceneWith.h"
 #include "scenes/TimedMessage.h"
@@ -26,7 +27,6 @@ const Vec2 kPillowCorner(323, 297);
 const Vec2 kQuiltCorner(50, 147);
 const Vec2 kNoteCorner(362, 297);
 
-const Color4B kDialogColor(0, 0, 0, 150);
 constexpr float kPromptFontSize = 34;
 constexpr float kPromptHeight = 0.7f;
 constexpr float kMostRest = 150;
@@ -120,10 +120,7 @@ void BedScene::sliderValueChanged(Ref* sender, Control::EventType) {
 void BedScene::openRestDialog() {
     const Size visible = Director::getInstance()->getVisibleSize();
 
-    LayerColor* dialog = LayerColor::create(kDialogColor);
-    dialog->setPosition(Vec2::ZERO);
-    dialog->setAnchorPoint(Vec2::ZERO);
-    dialog->setTag(kRestDialogTag);
+    LayerColor* dialog = createOkCancelDialog(kRestDialogTag);
 
     Label* prompt = Label::createWithSystemFont(ansiToUtf8("使用多少时间来休息？\n  使用 0 秒"),
                                                 kTextFace, kPromptFontSize, Size::ZERO,
@@ -147,15 +144,11 @@ void BedScene::openRestDialog() {
             Control::EventType::VALUE_CHANGED);
     }
 
-    const auto callback = guarded(CC_CALLBACK_1(BedScene::menuCallback, this));
-    MenuItemFont* ok = MenuItemFont::create(ansiToUtf8("确定"), callback);
-    ok->setTag(kRestOkItemTag);
-    ok->setPosition(-kItemSpread * visible.width, 0);
-    MenuItemFont* cancel = MenuItemFont::create(ansiToUtf8("取消"), callback);
-    cancel->setTag(kRestCancelItemTag);
-    cancel->setPosition(kItemSpread * visible.width, 0);
-    Menu* menu = Menu::create(ok, cancel, nullptr);
-    menu->setPosition(visible.width / 2, visible.height * kItemsHeight);
+    const float itemsY = visible.height * kItemsHeight;
+    Menu* menu = createOkCancelMenu(
+        guarded(CC_CALLBACK_1(BedScene::menuCallback, this)),
+        {kRestOkItemTag, kRestCancelItemTag, Vec2(visible.width * (0.5f - kItemSpread), itemsY),
+         Vec2(visible.width * (0.5f + kItemSpread), itemsY)});
 
     dialog->addChild(slider);
     dialog->addChild(menu);

@@ -3,6 +3,7 @@
 #include "scenes/GameWin.h"
 #include "scenes/HotSpots.h"
 #include "scenes/LoneItemMenu.h"
+#include "scenes/OkCancelDialog.h"
 #include "scenes/Pictures.h"
 #include "scenes/ReadableText.h"
 #include "scenes/SceneWith.h"
@@ -23,7 +24,6 @@ constexpr float kNoKeyFontSize = 34;
 constexpr float kNoKeyHold = 0.4f;
 constexpr float kNoKeyFade = 0.4f;
 
-const Color4B kDialogColor(0, 0, 0, 150);
 constexpr float kDialogFontSize = 25;
 const Size kDialogTextBox(300, 100);
 constexpr float kDialogTextRise = 30;
@@ -88,8 +88,7 @@ void LockScene::openKeyDialog() {
     const Size visible = Director::getInstance()->getVisibleSize();
     const Vec2 centre(visible.width / 2, visible.height / 2);
 
-    LayerColor* dialog = LayerColor::create(kDialogColor);
-    dialog->setTag(kKeyDialogTag);
+    LayerColor* dialog = createOkCancelDialog(kKeyDialogTag);
     addChild(dialog);
 
     Label* question = Label::createWithSystemFont(
@@ -98,15 +97,9 @@ void LockScene::openKeyDialog() {
     question->setPosition(centre + Vec2(0, kDialogTextRise));
     dialog->addChild(question);
 
-    const auto callback = guarded(CC_CALLBACK_1(LockScene::menuCallback, this));
-    MenuItemFont* use = MenuItemFont::create(ansiToUtf8("确定"), callback);
-    use->setTag(kUseKeyItemTag);
-    use->setPosition(centre + Vec2(-kDialogItemSpread, -kDialogItemDrop));
-    MenuItemFont* keep = MenuItemFont::create(ansiToUtf8("取消"), callback);
-    keep->setTag(kKeepKeyItemTag);
-    keep->setPosition(centre + Vec2(kDialogItemSpread, -kDialogItemDrop));
-    Menu* menu = Menu::create(use, keep, nullptr);
-    menu->setPosition(Vec2::ZERO);
-    menu->setAnchorPoint(Vec2::ZERO);
+    Menu* menu = createOkCancelMenu(
+        guarded(CC_CALLBACK_1(LockScene::menuCallback, this)),
+        {kUseKeyItemTag, kKeepKeyItemTag, centre + Vec2(-kDialogItemSpread, -kDialogItemDrop),
+         centre + Vec2(kDialogItemSpread, -kDialogItemDrop)});
     dialog->addChild(menu);
 }

@@ -114,9 +114,8 @@ TEST_F(Bed, TheDialogAndItsPromptFollowingTheThumbToBothEnds) {
         {R"(re: +LayerColor tag=50 .* pos=\(0,0\) .* opacity=150 .*color=\(0,0,0\))",
          R"(re: +Label tag=49 .* pos=\(240,448\) .*font="楷体" fontsize=34 .*)",
          R"(re: +ControlSlider tag=20 .* pos=\(240,320\) .*value=0 min=0 max=150)",
-         R"(re: +Menu .* pos=\(240,256\) .*)", R"(re: +MenuItemFont tag=30 .* pos=\(-48,0\) .*)",
-         R"(re: +Label .*text="确定".*)", R"(re: +MenuItemFont tag=31 .* pos=\(48,0\) .*)",
-         R"(re: +Label .*text="取消".*)"}));
+         R"(re: +MenuItemFont tag=30 .* box=\(173,241.5,38,29\) text="确定".*)",
+         R"(re: +MenuItemFont tag=31 .* box=\(269,241.5,38,29\) text="取消".*)"}));
 
     // The track runs from x 90 to 390; a press jumps the thumb there, a drag carries it on.
     session.run("down 90 320\nframes 1");
