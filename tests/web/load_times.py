@@ -53,6 +53,9 @@ new Promise(function (resolve) {
 
 
 def serve(folder):
+    """The site's server, and the set of encodings it has sent."""
+    encodings = set()
+
     class Handler(http.server.SimpleHTTPRequestHandler):
         def send_head(self):
             # The precompressed copy the browser takes, as a host configured for them sends it.
@@ -62,6 +65,7 @@ def serve(folder):
                 if encoding in accepted and os.path.isfile(path + suffix):
                     kind = self.guess_type(path)
                     f = open(path + suffix, "rb")
+                    encodings.add(encoding)
                     self.send_response(200)
                     self.send_header("Content-Type", kind)
                     self.send_header("Content-Encoding", encoding)
@@ -86,7 +90,7 @@ def serve(folder):
     Handler.extensions_map = dict(Handler.extensions_map, **{".wasm": "application/wasm"})
     server = Server(("127.0.0.1", 0), functools.partial(Handler, directory=folder))
     threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
+    return server, encodings
 
 
 def opened(page, url):
@@ -143,7 +147,7 @@ def main():
     if not chromium or not os.path.isfile(os.path.join(site, "gasroom.wasm")):
         print("no built site (scripts/build-web.sh) or no chromium")
         return 1
-    server = serve(site)
+    server, encodings = serve(site)
     url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
     browser = cdp.Browser(chromium)
     times = {False: [], True: []}
@@ -163,7 +167,7 @@ def main():
     print(f"loads: {loads} each; machine load {os.getloadavg()[0]:.1f}")
     print(f"{'title on screen, localhost':48} {spread(times[False], 's', 2)}")
     print(f"{'title on screen, 9 Mbit/s and 150 ms round trip':48} {spread(times[True], 's', 2)}")
-    print(f"{'downloaded before the title (gzip as served)':48} "
+    print(f"{'downloaded before the title (' + '/'.join(sorted(encodings)) + ' as served)':48} "
           f"{spread([b / 1e6 for b in first_bytes], 'MB', 2)}")
     print(f"{'whole site: files / gzip / brotli':48} "
           f"{plain / 1e6:.2f} / {gz / 1e6:.2f} / {br / 1e6:.2f} MB")
