@@ -2,13 +2,14 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <system_error>
 #include <utility>
 
 #include "SimpleAudioEngine.h"
 #include "scenes/HelloWorld.h"
 #include "scenes/SceneWith.h"
-#include "state/AudioPreload.h"
+#include "state/GameFiles.h"
 #include "state/GameState.h"
 #include "state/QuestionLibrary.h"
 #include "state/SettingsStore.h"
@@ -21,23 +22,18 @@ namespace {
 
 // "密室倒计时" as UTF-8 bytes: this file is compiled to GBK strings, the window takes UTF-8.
 const char* const kWindowTitle = "\xE5\xAF\x86\xE5\xAE\xA4\xE5\x80\x92\xE8\xAE\xA1\xE6\x97\xB6";
-const char* const kSheetFrames = "PicLib.plist";
-const char* const kSheetTexture = "PicLib.picture";
-
 // Without the sheet every screen would be a window of empty pictures: say which file is missing
 // where, so that a wrong working directory or a broken install is plain to see.
 bool spriteSheetPresent() {
-    FileUtils* files = FileUtils::getInstance();
-    for (const char* name : {kSheetFrames, kSheetTexture}) {
-        if (!files->isFileExist(name)) {
-            std::error_code error;
-            const std::filesystem::path here = std::filesystem::current_path(error);
-            std::fprintf(stderr, "gasroom: the sprite sheet file %s is missing from %s\n", name,
-                         error ? "the current directory" : here.string().c_str());
-            return false;
-        }
+    const std::string missing = missingSheetFile();
+    if (missing.empty()) {
+        return true;
     }
-    return true;
+    std::error_code error;
+    const std::filesystem::path here = std::filesystem::current_path(error);
+    std::fprintf(stderr, "gasroom: the sprite sheet file %s is missing from %s\n", missing.c_str(),
+                 error ? "the current directory" : here.string().c_str());
+    return false;
 }
 
 // The kept volumes; one the audio engine already plays at (a player who never moved a slider)
@@ -74,19 +70,19 @@ bool AppDelegate::applicationDidFinishLaunching() {
     }
 
     GameState::frameCache = SpriteFrameCache::getInstance();
-    GameState::frameCache->addSpriteFramesWithFile(kSheetFrames, kSheetTexture);
 
     initStoryLines();
     resetGameState();
     // A new run: its first narration plays whole.
     GameState::narrationTold = false;
+    GameState::filesTaken = false;
     if (_bank) {
         GameState::questions = std::move(*_bank);
         _bank.reset();
     } else {
         loadQuestionLibrary();
     }
-    preloadAudio();
+    takeArrivedFiles();
     SettingsStore::instance().open(_settingsFolder);
     applyKeptVolumes(SettingsStore::instance().settings());
 

@@ -7,6 +7,7 @@
 
 #include "app/SceneDump.h"
 #include "app/StateLine.h"
+#include "base/Trace.h"
 #include "cocos2d.h"
 
 extern "C" {
@@ -26,6 +27,21 @@ EMSCRIPTEN_KEEPALIVE unsigned gasroom_probe_frames() {
 EMSCRIPTEN_KEEPALIVE const char* gasroom_probe_state() {
     static std::string text;
     text = driver::gameStateLine();
+    return text.c_str();
+}
+
+// The engine's trace lines (the driver's words: scene switches, sounds played) since the last
+// call, a line each; the first call starts the recording.
+EMSCRIPTEN_KEEPALIVE const char* gasroom_probe_trace() {
+    static std::string recorded;
+    static std::string text;
+    static bool recording = false;
+    if (!recording) {
+        recording = true;
+        cocos2d::trace::setSink([](const std::string& line) { recorded += line + "\n"; });
+    }
+    text.swap(recorded);
+    recorded.clear();
     return text.c_str();
 }
 }

@@ -2,6 +2,7 @@
 #include "scenes/SoundEffect.h"
 
 #include "extensions/cocos-ext.h"
+#include "scenes/FilesWait.h"
 #include "scenes/Pictures.h"
 #include "scenes/SceneWith.h"
 #include "scenes/StoryScene.h"
@@ -74,5 +75,7 @@ void StartScene::onStart(Ref*) {
 }
 
 void StartScene::goToStory(float) {
-    Director::getInstance()->replaceScene(sceneWith(StoryScene::create()));
+    // The narration's voices and pictures come in the background while the title is up.
+    afterFilesArrive(
+        this, [] { Director::getInstance()->replaceScene(sceneWith(StoryScene::create())); });
 }

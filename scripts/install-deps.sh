@@ -63,8 +63,9 @@ declare -A groups=(
         dpkg-dev zip"
     # its tests: Wine, a private X server, and the pictures read back and compared
     [wine]="wine64 xvfb xdotool unzip imagemagick"
-    # the browser version's compiler and optimiser, and the font cutter
-    [web]="emscripten binaryen python3-fonttools dpkg-dev zip"
+    # the browser version's compiler and optimiser, the font cutter, the sheet splitter, the
+    # Ogg Vorbis encoder and the precompressed copies' brotli
+    [web]="emscripten binaryen python3-fonttools python3-pil vorbis-tools brotli dpkg-dev zip"
     # its tests' browser
     [browser]="chromium"
     # the benchmarks' instruction counts and times

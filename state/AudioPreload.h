@@ -3,5 +3,6 @@
 #pragma once
 
 // Preloads, in this order: the title music, the seven voice lines, the gas music and the gas
-// hiss. Called once at start-up; a file that cannot be loaded stays silent when played.
+// hiss. Called once every file has arrived (state/GameFiles.h); a file that cannot be loaded
+// stays silent when played.
 void preloadAudio();

@@ -14,6 +14,7 @@ bool keyHidden = false;
 bool letterInBed = false;
 bool helpPending = false;
 bool narrationTold = false;
+bool filesTaken = false;
 
 }  // namespace GameState
 

@@ -34,6 +34,10 @@ extern bool helpPending;
 // The opening narration has begun once in this run: every later one offers a skip. A new game
 // keeps it; a new run (the application's launch) clears it.
 extern bool narrationTold;
+// Every file of the game has arrived and its pictures and preloaded sounds are loaded (at launch
+// everywhere but in the browser, which brings the rest while the title is up). A new run clears
+// it.
+extern bool filesTaken;
 
 }  // namespace GameState
 

@@ -1,10 +1,11 @@
-# The browser build of the game: gasroom.js, gasroom.wasm and gasroom.data (resources/ and the
-# font files, preloaded into the browser's file system), which proj.web/index.html loads.
-# scripts/build-web.sh configures it with the folder of fonts to ship.
-set(GASROOM_WEB_FONTS "" CACHE PATH "The font files the page preloads into /fonts")
-set(GASROOM_WEB_LEFT_OUT "" CACHE STRING "Files of resources/ the page does not preload")
-if(NOT IS_DIRECTORY "${GASROOM_WEB_FONTS}")
-    message(FATAL_ERROR "GASROOM_WEB_FONTS must name the folder of the faces to ship")
+# The browser build of the game: gasroom.js, gasroom.wasm and gasroom.data (the fonts and what
+# the title needs of resources/, preloaded into the browser's file system), which
+# proj.web/index.html loads; gasroom.js then fetches the rest (proj.web/rest-files.js).
+# scripts/build-web.sh configures it with the folder it laid the preloaded files out in.
+set(GASROOM_WEB_PRELOAD "" CACHE PATH "The folder of resources/ and fonts/ the page preloads")
+set(GASROOM_WEB_PRELOAD_STAMP "" CACHE FILEPATH "A file that changes when the preloaded ones do")
+if(NOT IS_DIRECTORY "${GASROOM_WEB_PRELOAD}/resources" OR NOT IS_DIRECTORY "${GASROOM_WEB_PRELOAD}/fonts")
+    message(FATAL_ERROR "GASROOM_WEB_PRELOAD must name a folder with resources/ and fonts/ in it")
 endif()
 
 # The probe answers with the headless driver's own dump and state lines, which the game library
@@ -27,9 +28,8 @@ target_link_options(gasroom PRIVATE
     -sENVIRONMENT=web
     -sEXPORTED_FUNCTIONS=_main,_malloc,_free
     -sEXPORTED_RUNTIME_METHODS=UTF8ToString
-    "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/resources@/resources"
-    "SHELL:--preload-file ${GASROOM_WEB_FONTS}@/fonts")
-foreach(file IN LISTS GASROOM_WEB_LEFT_OUT)
-    target_link_options(gasroom PRIVATE "SHELL:--exclude-file ${PROJECT_SOURCE_DIR}/resources/${file}")
-endforeach()
-set_property(TARGET gasroom APPEND PROPERTY LINK_DEPENDS ${response})
+    "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/proj.web/rest-files.js"
+    "SHELL:--preload-file ${GASROOM_WEB_PRELOAD}/resources@/resources"
+    "SHELL:--preload-file ${GASROOM_WEB_PRELOAD}/fonts@/fonts")
+set_property(TARGET gasroom APPEND PROPERTY LINK_DEPENDS ${response}
+    ${PROJECT_SOURCE_DIR}/proj.web/rest-files.js ${GASROOM_WEB_PRELOAD_STAMP})

@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 """Writes copies of font files that keep only the characters the game can draw: every character
-of the texts given, all of GB2312 (what a typed Chinese name can hold) and printable ASCII. A
-collection (.ttc) keeps its first face, still as a collection, so it opens as the original does.
+of the texts given and printable ASCII, and in the faces named by --typed also all of GB2312
+(what a typed Chinese name can hold: a name is drawn in its field's face alone). A collection
+(.ttc) keeps its first face, still as a collection, so it opens as the original does.
 
-usage: subset_fonts.py OUT_DIR --text FILE [--text FILE ...] [--gbk-text FILE ...] FONT...
+usage: subset_fonts.py OUT_DIR --text FILE [--text FILE ...] [--gbk-text FILE ...]
+                       [--typed FONT_FILE_NAME ...] FONT...
 """
 import argparse
 import os
@@ -41,10 +43,12 @@ def main():
     parser.add_argument("out_dir")
     parser.add_argument("--text", action="append", default=[], help="a UTF-8 text file")
     parser.add_argument("--gbk-text", action="append", default=[], help="a GBK text file")
+    parser.add_argument("--typed", action="append", default=[],
+                        help="the file name of a face that draws typed text")
     parser.add_argument("fonts", nargs="+")
     args = parser.parse_args()
 
-    characters = gb2312_characters() | {chr(c) for c in range(0x20, 0x7F)}
+    characters = {chr(c) for c in range(0x20, 0x7F)}
     for path in args.text:
         with open(path, encoding="utf-8") as f:
             characters |= set(f.read())
@@ -52,19 +56,21 @@ def main():
         with open(path, "rb") as f:
             characters |= set(f.read().decode("gbk", errors="replace"))
     characters = {c for c in characters if c.isprintable() and c != "\ufffd"}
+    typed = characters | gb2312_characters()
 
     os.makedirs(args.out_dir, exist_ok=True)
     for path in args.fonts:
         out = os.path.join(args.out_dir, os.path.basename(path))
+        kept = typed if os.path.basename(path) in args.typed else characters
         if path.lower().endswith(".ttc"):
             collection = TTCollection(path, lazy=False)
             face = collection.fonts[0]
-            subset_face(face, characters)
+            subset_face(face, kept)
             collection.fonts = [face]
             collection.save(out)
         else:
             face = TTFont(path, lazy=False)
-            subset_face(face, characters)
+            subset_face(face, kept)
             face.save(out)
         print(f"{os.path.basename(path)}: {os.path.getsize(path) / 1e6:.1f} MB -> "
               f"{os.path.getsize(out) / 1e6:.1f} MB")

@@ -40,6 +40,21 @@ constexpr int kDeviceRate = 22050;
 constexpr int kDeviceChannels = 1;
 constexpr int kDeviceFrames = 1024;
 
+// Where the sound is read from. The browser build carries its WAV sounds as Ogg Vorbis of the same
+// stem (a fifth of the download); the game names them as the desktop ships them.
+std::string soundPath(const std::string& file) {
+    cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
+    const std::string wav = ".wav";
+    if (file.size() > wav.size() && file.compare(file.size() - wav.size(), wav.size(), wav) == 0 &&
+        !files->isFileExist(file)) {
+        const std::string ogg = file.substr(0, file.size() - wav.size()) + ".ogg";
+        if (files->isFileExist(ogg)) {
+            return files->fullPathForFilename(ogg);
+        }
+    }
+    return files->fullPathForFilename(file);
+}
+
 }  // namespace
 
 struct SimpleAudioEngine::Impl {
@@ -109,7 +124,7 @@ struct SimpleAudioEngine::Impl {
         if (it != music.end()) {
             return it->second.get();
         }
-        std::string path = cocos2d::FileUtils::getInstance()->fullPathForFilename(file);
+        const std::string path = soundPath(file);
         MusicPtr loaded(Mix_LoadMUS(path.c_str()), &Mix_FreeMusic);
         if (!loaded) {
             reportFailure(file, Mix_GetError());
@@ -126,7 +141,7 @@ struct SimpleAudioEngine::Impl {
         if (it != chunks.end()) {
             return it->second.get();
         }
-        std::string path = cocos2d::FileUtils::getInstance()->fullPathForFilename(file);
+        const std::string path = soundPath(file);
         ChunkPtr loaded(Mix_LoadWAV(path.c_str()), &Mix_FreeChunk);
         if (!loaded) {
             reportFailure(file, Mix_GetError());

@@ -60,6 +60,7 @@
 #include "platform/Application.h"
 #include "platform/ApplicationProtocol.h"
 #include "platform/Device.h"
+#include "platform/FileArrival.h"
 #include "platform/FileUtils.h"
 #include "platform/GLView.h"
 #include "platform/MessageWindow.h"

@@ -94,6 +94,17 @@ TEST_F(Audio, MissingFileIsSilentAndLoggedOncePerFile) {
     EXPECT_FALSE(audio()->isBackgroundMusicPlaying());
 }
 
+// The browser build ships its WAV sounds as Ogg Vorbis of the same stem; the game names the WAV.
+TEST_F(Audio, AWavNotShippedPlaysFromTheOggOfItsStem) {
+    const std::string wav = std::string(GASROOM_TEST_FIXTURES) + "/tone-vorbis.wav";
+    audio()->playEffect(wav.c_str(), true);
+    audio()->playBackgroundMusic(wav.c_str(), true);
+    EXPECT_EQ(playingChannels(), 1);
+    EXPECT_TRUE(audio()->isBackgroundMusicPlaying());
+    EXPECT_EQ(log.countContaining("audio: cannot load"), 0u);
+    audio()->stopAllEffects();
+}
+
 TEST_F(Audio, AReplayOfTheSameFileRestartsItOnItsChannel) {
     audio()->playEffect(kTone.c_str(), true);
     audio()->playEffect(kTone.c_str(), true);

@@ -94,13 +94,14 @@ class Browser:
         target = self.call("Target.createTarget", {"url": "about:blank"})["targetId"]
         session = self.call("Target.attachToTarget",
                             {"targetId": target, "flatten": True})["sessionId"]
-        return Page(self, session)
+        return Page(self, session, target)
 
 
 class Page:
-    def __init__(self, browser, session):
+    def __init__(self, browser, session, target):
         self.browser = browser
         self.session = session
+        self.target = target
         self.call("Page.enable")
 
     def call(self, method, params=None, timeout=30):
@@ -129,6 +130,15 @@ class Page:
             "width": width, "height": height, "deviceScaleFactor": scale, "mobile": mobile})
         self.call("Emulation.setTouchEmulationEnabled",
                   {"enabled": mobile, "maxTouchPoints": 5 if mobile else 1})
+
+    def throttle(self, down_bits_per_second, round_trip_ms):
+        """A slow network for every request of the page, as a phone's might be."""
+        self.call("Network.enable")
+        self.call("Network.setCacheDisabled", {"cacheDisabled": True})
+        self.call("Network.emulateNetworkConditions", {
+            "offline": False, "latency": round_trip_ms,
+            "downloadThroughput": down_bits_per_second / 8,
+            "uploadThroughput": down_bits_per_second / 8})
 
     def mouse(self, kind, x, y):
         params = {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1}

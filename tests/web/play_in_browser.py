@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Plays the browser build in headless chromium, as a player would: with the mouse in a desktop
-window and with a finger on a phone-sized screen, and checks the page's answers to a missing
-file and to a browser without WebAssembly. The game is read through the page's probe, which
+window, with a finger on a phone-sized screen, and ahead of the files still coming on a slow
+network, and checks the page's answers to a missing file and to a browser without WebAssembly. The game is read through the page's probe, which
 answers with the headless driver's own dump and state lines.
 
 usage: play_in_browser.py SITE_DIR DRIVER [--shots DIR]
@@ -44,6 +44,7 @@ PAUSE_BACK, PAUSE_QUIT = 1, 3
 EFFECTS_SLIDER, MUSIC_SLIDER = 20, 21
 NOTE, PILLOW, BED_EXIT = 61, 62, 13
 WAY_TO_KEYHOLE = 66
+LOADING_MARK = 9001
 KEYHOLE, USE_KEY = 61, 16
 
 
@@ -68,17 +69,23 @@ def wait_for(what, predicate, timeout=10.0):
 
 
 class Site:
-    """The built site on 127.0.0.1, from which files can be held back."""
+    """The built site on 127.0.0.1, from which files can be held back or kept waiting."""
 
     def __init__(self, folder):
         self.hidden = set()
+        # Files whose answer waits until released.
+        self.held = set()
+        self.released = threading.Event()
         site = self
 
         class Handler(http.server.SimpleHTTPRequestHandler):
             def do_GET(self):
-                if os.path.basename(self.path.split("?")[0]) in site.hidden:
+                name = os.path.basename(self.path.split("?")[0])
+                if name in site.hidden:
                     self.send_error(404)
                     return
+                if name in site.held:
+                    site.released.wait(LOAD_SECONDS)
                 super().do_GET()
 
             def end_headers(self):
@@ -404,15 +411,94 @@ def play_by_touch(browser, site, shots):
 
 
 def missing_data(browser, site):
-    site.hidden = {"gasroom.data"}
+    # The title's files, and the rest the game fetches while the title is up.
+    for missing in ("gasroom.data", "gasroom-rest.data"):
+        site.hidden = {missing}
+        try:
+            page = browser.new_page()
+            page.navigate(site.url)
+            wait_for(f"a message about the missing {missing}", lambda: "加载失败" in (
+                page.evaluate("(document.getElementById('status') || {}).innerText") or ""), 30)
+        finally:
+            site.hidden = set()
+        print(f"ok: a missing {missing} gives a message, not a blank page")
+
+
+def fast_player_on_slow_network(browser, site, shots):
+    """On a phone's network the title comes before the rest of the files; a player who presses
+    on through the name entry at once waits there, with a loading mark that counts what has come,
+    and then hears and sees every narration page once."""
+    site.released.clear()
+    site.held = {"gasroom-rest.data"}
     try:
         page = browser.new_page()
+        page.set_viewport(VIEW_WIDTH, VIEW_HEIGHT)
+        page.throttle(9_000_000, 150)
+        page.call("Page.addScriptToEvaluateOnNewDocument", {"source": (
+            "window.gasroomConsole = [];"
+            "['log', 'warn', 'error'].forEach(function (kind) {"
+            "  var original = console[kind];"
+            "  console[kind] = function () {"
+            "    window.gasroomConsole.push(Array.prototype.join.call(arguments, ' '));"
+            "    return original.apply(console, arguments); }; });")})
         page.navigate(site.url)
-        wait_for("a message about the missing file", lambda: "加载失败" in (page.evaluate(
-            "(document.getElementById('status') || {}).innerText") or ""), 30)
+        game = Game(page, VIEW_WIDTH, VIEW_HEIGHT, 1, touch=False)
+        wait_for("the game to start", lambda: page.evaluate(
+            "!!(window.Module && Module.gasroomPage && Module.gasroomPage.isRunning())"),
+            LOAD_SECONDS)
+        wait_for("the title", lambda: game.screen() == "HelloWorld", 10)
+        page.evaluate("Module._gasroom_probe_trace()")
+
+        game.press(TITLE_START)
+        game.wait_screen("StartScene", 5)
+        game.press(NAME_FIELD, ("EditBox",))
+        page.insert_text("小刚")
+        wait_for("the typed name", lambda: 'text="小刚"' in game.dump(), 5)
+        game.press(NAME_START)
+        wait_for("the loading mark", lambda: game.shows(LOADING_MARK), 5)
+        # More presses while it waits change nothing: the narration starts once.
+        for _ in range(3):
+            game.press(NAME_START)
+        game.wait_frames(FRAME_RATE)
+        check(game.screen() == "StartScene" and game.shows(LOADING_MARK),
+              f"the name entry did not wait for the files:\n{game.dump()}")
+        game.page.screenshot(os.path.join(shots, "loading-browser.png"))
+        print("ok: the name entry waits for the rest of the files with a loading mark")
+
+        site.released.set()
+        counts = set()
+        while game.screen() == "StartScene":
+            text = game.text_of(LOADING_MARK)
+            if text:
+                counts.add(text)
+            time.sleep(0.1)
+        check(len(counts) > 1, f"the loading mark never counted what came: {counts}")
+        game.wait_screen("StoryScene", LOAD_SECONDS)
+        pages = [game.text_of(STORY_TEXT)]
+        for number in range(1, 12):
+            game.press(-1, ("MenuItemImage",), frame="next.png")
+            wait_for(f"the narration's page {number + 1}",
+                     lambda: game.text_of(STORY_TEXT) not in (pages[-1], None), 5)
+            pages.append(game.text_of(STORY_TEXT))
+        game.press(-1, ("MenuItemImage",), frame="next.png")
+        game.wait_screen("MainScene", 5)
+        check(len(set(pages)) == 12, f"narration pages repeated: {pages}")
+
+        trace = page.evaluate("UTF8ToString(Module._gasroom_probe_trace())").splitlines()
+        stories = [line for line in trace if line == "scene replace StoryScene"]
+        check(len(stories) == 1, f"the narration began {len(stories)} times:\n" +
+              "\n".join(trace))
+        voices = [line.split()[2] for line in trace
+                  if line.startswith("audio effect sound/voice/")]
+        expected = [f"sound/voice/duihua_{n}.mp3" for n in range(1, 8)]
+        check(voices == expected, f"the voices played were {voices}")
+        unread = [line for line in page.evaluate("window.gasroomConsole")
+                  if "cannot load" in line or "did not arrive" in line]
+        check(not unread, "files were missing: " + "; ".join(unread))
+        print("ok: then twelve narration pages and seven voice lines, each once")
     finally:
-        site.hidden = set()
-    print("ok: a missing data file gives a message, not a blank page")
+        site.held = set()
+        site.released.set()
 
 
 def no_webassembly(browser, site):
@@ -443,6 +529,7 @@ def main():
     try:
         play_with_mouse(browser, site, args.resources, args.driver, shots)
         play_by_touch(browser, site, shots)
+        fast_player_on_slow_network(browser, site, shots)
         missing_data(browser, site)
         no_webassembly(browser, site)
     except (Failure, cdp.ProtocolError, TimeoutError) as error:
