@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game for web browsers with emscripten and writes a static site: build-web/site/
 # (index.html, gasroom.js, gasroom.wasm and gasroom.data, the resources and fonts the game
-# preloads) and gasroom-web.zip of it in the clone's root. Installs what is missing; builds the
+# preloads; the web app manifest, its icons and the service worker that keeps the site for
+# offline play) and gasroom-web.zip of it in the clone's root. Installs what is missing; builds the
 # libraries once, from Debian's source packages, into $GASROOM_WEB_CACHE (default
 # ~/.cache/gasroom-web, outside the clone); then the engine and the game into $WEB_BUILD_DIR
 # (default build-web/).
@@ -48,9 +49,13 @@ site=$build/site
 rm -rf "$site"
 mkdir -p "$site/licences"
 cp "$root/proj.web/index.html" "$build"/gasroom.{js,wasm,data} "$site/"
+cp "$root"/proj.web/{offline.js,phone.js,manifest.webmanifest,favicon.ico} "$site/"
+cp -r "$root/proj.web/icons" "$site/"
 font_licences "$site/licences"
 library_licences "$cache/src" "$site/licences"
 cp /usr/share/doc/emscripten/copyright "$site/licences/emscripten.txt"
+# Last: the worker lists every other file of the site.
+/usr/bin/python3 "$root/cmake/web/offline_site.py" "$root/proj.web/sw.js" "$site"
 
 rm -f "$archive"
 (cd "$build" && rm -rf gasroom-web && cp -r site gasroom-web && zip -qr9 "$archive" gasroom-web &&
