@@ -47,14 +47,21 @@
   page.offerTextInput = function (x, y, width, height) {
     offered = width > 0 && height > 0 ? { x: x, y: y, width: width, height: height } : null;
   };
-  canvas.addEventListener("pointerup", function (event) {
-    if (!offered) return;
+  function onField(event) {
+    if (!offered) return false;
     var box = canvas.getBoundingClientRect();
     var x = event.clientX - box.left;
     var y = event.clientY - box.top;
-    if (x >= offered.x && x <= offered.x + offered.width &&
-        y >= offered.y && y <= offered.y + offered.height) {
-      field.focus({ preventScroll: true });
-    }
+    return x >= offered.x && x <= offered.x + offered.width &&
+        y >= offered.y && y <= offered.y + offered.height;
+  }
+  // As the game's field opens: pressed and let go on it.
+  var pressedOnField = false;
+  canvas.addEventListener("pointerdown", function (event) {
+    pressedOnField = onField(event);
+  });
+  canvas.addEventListener("pointerup", function (event) {
+    if (pressedOnField && onField(event)) field.focus({ preventScroll: true });
+    pressedOnField = false;
   });
 })();
