@@ -16,8 +16,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import cdp  # noqa: E402
 from play_in_browser import (  # noqa: E402
-    HELP_CONTINUE, HELP_PANEL, LOAD_SECONDS, NOTE_FIELD_FOCUS, PAUSE_ITEM, PAUSE_QUIT, Failure, Game,
-    Site, check, title_to_room, wait_for)
+    HELP_CONTINUE, HELP_PANEL, LOAD_SECONDS, NOTE_FIELD_FOCUS, PAUSE_ITEM, PAUSE_QUIT, Failure,
+    Game, Site, check, title_to_room, wait_for)
 
 HOST = (800, 900)
 FRAME = (60, 100, 420, 600)  # left, top, width, height in the host page's CSS pixels

@@ -72,10 +72,11 @@ def turned(browser, game, shots):
     small = os.path.join(shots, "sideways-small.png")
 
     def fitted():
+        # Black all the way to the picture; the cell's darkest edges may pass for bar as well.
         sideways.wait_frames(2)
         game.page.screenshot(small, scale=0.5)
         left, right, middle = bars(small)
-        return middle and abs(left - expected) < 0.01 and abs(right - expected) < 0.01
+        return middle and all(expected - 0.01 <= bar <= expected + 0.03 for bar in (left, right))
     wait_for("the picture to fit the sideways screen between bars", fitted, 10)
     game.page.screenshot(os.path.join(shots, "sideways-phone.png"))
     check(sideways.screen() == "mybagScene", f"turning the phone left {sideways.screen()}")
