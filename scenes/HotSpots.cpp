@@ -20,6 +20,15 @@ void addHotSpots(Screen* screen, std::vector<int> tags, std::function<void(Node*
 void addHotSpots(Screen* screen, Node* holder, std::vector<int> tags,
                  std::function<void(Node*)> onHit) {
     EventListenerMouse* listener = EventListenerMouse::create();
+    // The same outlines, for a finger's press that lands beside one.
+    listener->pressAreas = [holder, tags](std::vector<Rect>& areas) {
+        for (const int tag : tags) {
+            if (const Node* spot = holder->getChildByTag(tag)) {
+                areas.push_back(RectApplyAffineTransform(
+                    spot->getBoundingBox(), spot->getParent()->getNodeToWorldTransform()));
+            }
+        }
+    };
     listener->onMouseUp = [screen, holder, tags = std::move(tags),
                            onHit = std::move(onHit)](Event* event) {
         const Vec2 point = pointerInView(static_cast<EventMouse*>(event));

@@ -2,7 +2,8 @@
 # Builds the game for web browsers with emscripten and writes a static site: build-web/site/
 # (index.html, gasroom.js, gasroom.wasm, gasroom.data with the fonts and what the title needs of
 # resources/, gasroom-rest.data and its index gasroom-rest.json with the rest, which the game
-# fetches in the background, and a brotli and a gzip copy beside each file) and
+# fetches in the background; the web app manifest, its icons and the service worker that keeps
+# the site for offline play; a brotli and a gzip copy beside each file) and
 # gasroom-web.zip of it in the clone's root. Installs what is missing; builds the
 # libraries once, from Debian's source packages, into $GASROOM_WEB_CACHE (default
 # ~/.cache/gasroom-web, outside the clone); then the engine and the game into $WEB_BUILD_DIR
@@ -65,9 +66,13 @@ site=$build/site
 rm -rf "$site"
 mkdir -p "$site/licences"
 cp "$root/proj.web/index.html" "$build"/gasroom.{js,wasm,data} "$packages"/site/* "$site/"
+cp "$root"/proj.web/{offline.js,phone.js,manifest.webmanifest,favicon.ico} "$site/"
+cp -r "$root/proj.web/icons" "$site/"
 font_licences "$site/licences"
 library_licences "$cache/src" "$site/licences"
 cp /usr/share/doc/emscripten/copyright "$site/licences/emscripten.txt"
+# The worker lists every file of the site but itself, before the compressed copies.
+/usr/bin/python3 "$root/cmake/web/offline_site.py" "$root/proj.web/sw.js" "$site"
 # Copies compressed ahead for hosts that serve them (README.md says how): no compressing on
 # every request, and brotli's best level, which is too slow to run on the fly.
 find "$site" -type f -print0 | xargs -0 -P"$(nproc)" -n 4 brotli -q 11 -k -f

@@ -37,8 +37,11 @@ void Layer::addSwallowingTouchListener() {
     listener->onTouchCancelled = [this](Touch* touch, Event* event) {
         onTouchCancelled(touch, event);
     };
+    listener->pressAreas = [this](std::vector<Rect>& areas) { appendPressAreas(areas); };
     _eventDispatcher->addEventListenerWithSceneGraphPriority(listener, this);
 }
+
+void Layer::appendPressAreas(std::vector<Rect>&) const {}
 
 bool Layer::onTouchBegan(Touch*, Event*) {
     return false;

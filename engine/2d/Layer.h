@@ -3,6 +3,8 @@
 // addSwallowingTouchListener), the accelerometer and the keypad handlers.
 #pragma once
 
+#include <vector>
+
 #include "2d/Node.h"
 
 namespace cocos2d {
@@ -26,6 +28,9 @@ protected:
     virtual void onTouchMoved(Touch* touch, Event* event);
     virtual void onTouchEnded(Touch* touch, Event* event);
     virtual void onTouchCancelled(Touch* touch, Event* event);
+    // Appends where the layer's touch listener takes a press now, in view coordinates: nowhere
+    // unless a subclass says otherwise.
+    virtual void appendPressAreas(std::vector<Rect>& areas) const;
 };
 
 }  // namespace cocos2d

@@ -60,14 +60,21 @@ bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
     return true;
 }
 
-bool Menu::onTouchBegan(Touch* touch, Event*) {
-    if (_state != State::WAITING || !_visible || !_enabled) {
+bool Menu::takesTouches() const {
+    if (!_visible || !_enabled) {
         return false;
     }
     for (const Node* ancestor = _parent; ancestor; ancestor = ancestor->getParent()) {
         if (!ancestor->isVisible()) {
             return false;
         }
+    }
+    return true;
+}
+
+bool Menu::onTouchBegan(Touch* touch, Event*) {
+    if (_state != State::WAITING || !takesTouches()) {
+        return false;
     }
     _selectedItem = getItemForTouch(touch);
     if (!_selectedItem) {
@@ -130,6 +137,21 @@ MenuItem* Menu::getItemForTouch(Touch* touch) const {
         }
     }
     return nullptr;
+}
+
+void Menu::appendPressAreas(std::vector<Rect>& areas) const {
+    if (!takesTouches()) {
+        return;
+    }
+    const std::vector<Node*> children = getChildrenInDrawOrder();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        auto* item = dynamic_cast<MenuItem*>(*it);
+        if (item && item->isVisible() && item->isEnabled()) {
+            const Size& size = item->getContentSize();
+            areas.push_back(RectApplyAffineTransform(Rect(0, 0, size.width, size.height),
+                                                     item->getNodeToWorldTransform()));
+        }
+    }
 }
 
 void Menu::removeChild(Node* child, bool cleanup) {

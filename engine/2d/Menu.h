@@ -41,8 +41,13 @@ protected:
     void onTouchCancelled(Touch* touch, Event* event) override;
     // The top-most visible, enabled item whose rectangle holds the touch (edges included).
     MenuItem* getItemForTouch(Touch* touch) const;
+    // The rectangles of the items a touch could pick now, top-most first.
+    void appendPressAreas(std::vector<Rect>& areas) const override;
 
 private:
+    // Visible, enabled, and under visible ancestors only.
+    bool takesTouches() const;
+
     bool _enabled = false;
     State _state = State::WAITING;
     MenuItem* _selectedItem = nullptr;  // weak: a child

@@ -189,6 +189,18 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(int type) const {
     return below;
 }
 
+std::vector<Rect> EventDispatcher::pressAreas() const {
+    std::vector<Rect> areas;
+    for (const auto type : {EventListener::Type::TOUCH_ONE_BY_ONE, EventListener::Type::MOUSE}) {
+        for (const EventListener* listener : orderedListeners(static_cast<int>(type))) {
+            if (isAvailable(listener) && listener->pressAreas) {
+                listener->pressAreas(areas);
+            }
+        }
+    }
+    return areas;
+}
+
 void EventDispatcher::dispatchEvent(Event* event) {
     if (!_enabled || !event) {
         return;

@@ -8,6 +8,7 @@
 
 #include "base/Ref.h"
 #include "base/RefPtr.h"
+#include "base/Types.h"
 
 namespace cocos2d {
 
@@ -41,6 +42,10 @@ public:
     // event). Listeners added by any of them join only after the last.
     void beginInputBatch() { ++_dispatchDepth; }
     void endInputBatch();
+
+    // Where the touch and mouse listeners that would hear a press now take one (view
+    // coordinates), in the order they hear it.
+    std::vector<Rect> pressAreas() const;
 
     void setEnabled(bool enabled) { _enabled = enabled; }
     bool isEnabled() const { return _enabled; }

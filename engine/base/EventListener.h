@@ -3,7 +3,11 @@
 // clone() and the custom listener kinds.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "base/Ref.h"
+#include "base/Types.h"
 
 namespace cocos2d {
 
@@ -23,6 +27,11 @@ public:
     int getFixedPriority() const { return _fixedPriority; }
     // At least one handler is set.
     virtual bool checkAvailable() const = 0;
+
+    // Appends where the listener takes presses, in view coordinates (origin bottom-left): a
+    // finger's press near one of them is drawn into it (base/FingerReach.h). Unset: the
+    // listener's presses are not known by place.
+    std::function<void(std::vector<Rect>&)> pressAreas;
 
 protected:
     explicit EventListener(Type type) : _type(type) {}

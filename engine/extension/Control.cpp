@@ -66,12 +66,25 @@ Vec2 Control::getTouchLocation(Touch* touch) const {
     return convertToNodeSpace(touch->getLocation());
 }
 
+Rect Control::touchArea() const {
+    return getBoundingBox();
+}
+
 bool Control::isTouchInside(Touch* touch) const {
     Vec2 location = touch->getLocation();
     if (_parent) {
         location = _parent->convertToNodeSpace(location);
     }
-    return getBoundingBox().containsPoint(location);
+    return touchArea().containsPoint(location);
+}
+
+void Control::appendPressAreas(std::vector<Rect>& areas) const {
+    if (!_enabled || !_visible || !hasVisibleParents()) {
+        return;
+    }
+    areas.push_back(_parent
+                        ? RectApplyAffineTransform(touchArea(), _parent->getNodeToWorldTransform())
+                        : touchArea());
 }
 
 bool Control::hasVisibleParents() const {

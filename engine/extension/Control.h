@@ -47,13 +47,18 @@ public:
 
     // The touch in this control's own space.
     Vec2 getTouchLocation(Touch* touch) const;
-    // The touch lies in the bounding box (edges included).
-    virtual bool isTouchInside(Touch* touch) const;
+    // The touch lies in the touch area (edges included).
+    bool isTouchInside(Touch* touch) const;
     // Every ancestor is visible.
     bool hasVisibleParents() const;
 
 protected:
     Control() = default;
+
+    // Where a touch counts, in the parent's space: the bounding box.
+    virtual Rect touchArea() const;
+    // The touch area, while the control is enabled and shown.
+    void appendPressAreas(std::vector<Rect>& areas) const override;
 
     bool _enabled = false;
     bool _selected = false;

@@ -122,16 +122,12 @@ void ControlSlider::needsLayout() {
     _progressSprite->setTextureRect(shown, _progressSprite->isTextureRectRotated(), shown.size);
 }
 
-bool ControlSlider::isTouchInside(Touch* touch) const {
-    Vec2 location = touch->getLocation();
-    if (_parent) {
-        location = _parent->convertToNodeSpace(location);
-    }
+Rect ControlSlider::touchArea() const {
     Rect box = getBoundingBox();
     const float thumbWidth = _thumbSprite->getContentSize().width;
     box.size.width += thumbWidth;
     box.origin.x -= thumbWidth / 2;
-    return box.containsPoint(location);
+    return box;
 }
 
 Vec2 ControlSlider::locationFromTouch(Touch* touch) const {

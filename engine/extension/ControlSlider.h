@@ -44,12 +44,12 @@ public:
 
     // A disabled slider's thumb is half transparent.
     void setEnabled(bool enabled) override;
-    // The bounding box widened by half a thumb on each side.
-    bool isTouchInside(Touch* touch) const override;
     void appendDumpFields(std::string& out) const override;
 
 protected:
     ControlSlider() = default;
+    // The bounding box widened by half a thumb on each side.
+    Rect touchArea() const override;
     bool initWithSprites(Sprite* backgroundSprite, Sprite* progressSprite, Sprite* thumbSprite);
 
     bool onTouchBegan(Touch* touch, Event* event) override;

@@ -382,8 +382,20 @@ void EditBox::onMouseDown(float viewX, float viewY) {
     }
 }
 
+void EditBox::onEnter() {
+    Control::onEnter();
+    if (GLView* view = Director::getInstance()->getOpenGLView()) {
+        const Size& size = getContentSize();
+        view->offerTextField(RectApplyAffineTransform(Rect(0, 0, size.width, size.height),
+                                                      getNodeToWorldTransform()));
+    }
+}
+
 void EditBox::onExit() {
     closeKeyboard();
+    if (GLView* view = Director::getInstance()->getOpenGLView()) {
+        view->offerTextField(Rect::ZERO);
+    }
     Control::onExit();
 }
 

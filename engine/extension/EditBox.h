@@ -60,6 +60,7 @@ public:
 
     void setEnabled(bool enabled) override;
     void setHighlighted(bool highlighted) override;
+    void onEnter() override;
     void onExit() override;
     void draw(Renderer* renderer, const AffineTransform& nodeToWorld) override;
     void appendDumpFields(std::string& out) const override;

@@ -4,6 +4,7 @@
 #include "base/EventDispatcher.h"
 #include "base/EventMouse.h"
 #include "base/EventTouch.h"
+#include "base/FingerReach.h"
 #include "base/Log.h"
 #include "base/Touch.h"
 #include "platform/Application.h"
@@ -77,6 +78,12 @@ void GLView::setIMEInputRect(const Rect& rect) {
         static_cast<int>(rect.size.width), static_cast<int>(rect.size.height));
 }
 
+void GLView::offerTextField(const Rect& rect) {
+    _backend->offerTextField(static_cast<int>(rect.getMinX()),
+                             static_cast<int>(_frameSize.height - rect.getMaxY()),
+                             static_cast<int>(rect.size.width), static_cast<int>(rect.size.height));
+}
+
 bool GLView::saveFrame(const std::string& path) const {
     return _backend->savePng(path);
 }
@@ -105,7 +112,11 @@ void GLView::dispatchMouse(int type, int button) {
     dispatcher()->dispatchEvent(&event);
 }
 
-void GLView::handleMouseMove(float x, float y) {
+void GLView::handleMouseMove(float x, float y, Pointer pointer) {
+    if (pointer == Pointer::Finger && _fingerDown) {
+        x += _fingerShift.x;
+        y += _fingerShift.y;
+    }
     dispatcher()->beginInputBatch();
     _mouseX = x;
     _mouseY = y;
@@ -123,9 +134,12 @@ void GLView::handleMouseMove(float x, float y) {
     dispatcher()->endInputBatch();
 }
 
-void GLView::handleMouseButton(int button, bool pressed) {
+void GLView::handleMouseButton(int button, bool pressed, Pointer pointer) {
     if (button < 0 || button > 2) {
         return;
+    }
+    if (pointer == Pointer::Finger && button == 0 && pressed && !_touch) {
+        reachForItem();
     }
     _buttonDown[button] = pressed;
     dispatcher()->beginInputBatch();
@@ -152,6 +166,19 @@ void GLView::handleMouseButton(int button, bool pressed) {
                                            : EventMouse::MouseEventType::MOUSE_UP),
                   button);
     dispatcher()->endInputBatch();
+    if (pointer == Pointer::Finger && button == 0 && !pressed) {
+        _fingerDown = false;
+        _fingerShift = Vec2::ZERO;
+    }
+}
+
+void GLView::reachForItem() {
+    const Vec2 at(_mouseX, _frameSize.height - _mouseY);
+    const Vec2 reached = fingerPoint(dispatcher()->pressAreas(), at);
+    _fingerShift = Vec2(reached.x - at.x, at.y - reached.y);
+    _fingerDown = true;
+    _mouseX += _fingerShift.x;
+    _mouseY += _fingerShift.y;
 }
 
 void GLView::handleKey(EventKeyboard::KeyCode key, bool pressed) {

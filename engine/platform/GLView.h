@@ -46,13 +46,19 @@ public:
     bool isIMEKeyboardOpen() const { return _imeOpen; }
     // The text field being typed into, in view coordinates (origin bottom-left, y up).
     void setIMEInputRect(const Rect& rect);
+    // A text field on screen that a tap opens (view coordinates), or Rect::ZERO once it is gone.
+    void offerTextField(const Rect& rect);
     // Writes the last presented frame as a PNG; false (and a log line) on failure.
     bool saveFrame(const std::string& path) const;
 
     // --- the input path; points are window pixels from the top-left
+    // What presses: a mouse, or a finger on a touch screen, which the platform hands over as
+    // the left button. A finger's press near an item counts for it (base/FingerReach.h): from
+    // its press to its lift the finger's points are shifted by what its press was moved.
+    enum class Pointer { Mouse, Finger };
     // Buttons: 0 left, 1 right, 2 middle. Left drives the touch as well as the mouse events.
-    void handleMouseMove(float x, float y);
-    void handleMouseButton(int button, bool pressed);
+    void handleMouseMove(float x, float y, Pointer pointer = Pointer::Mouse);
+    void handleMouseButton(int button, bool pressed, Pointer pointer = Pointer::Mouse);
     void handleKey(EventKeyboard::KeyCode key, bool pressed);
     void handleTextInput(const std::string& utf8);
     // The input method's composition in progress (empty: none any more).
@@ -65,6 +71,8 @@ private:
 
     void dispatchTouch(int phase);
     void dispatchMouse(int type, int button);
+    // Moves a finger's press at the pointer to the item it was meant for, and keeps the shift.
+    void reachForItem();
 
     std::unique_ptr<GLViewBackend> _backend;
     Size _frameSize;
@@ -76,6 +84,8 @@ private:
     bool _captured = false;
     bool _buttonDown[3] = {false, false, false};
     Touch* _touch = nullptr;  // retained while the left button is down
+    bool _fingerDown = false;
+    Vec2 _fingerShift;  // window pixels
 };
 
 }  // namespace cocos2d

@@ -22,6 +22,12 @@ public:
     // Where the text being typed is, in window pixels from the top-left: the input method
     // places its candidate list beside it.
     virtual void setTextInputRect(int x, int y, int width, int height) = 0;
+    // A text field shown on screen (view points from the top-left), or an empty rectangle for
+    // none: where a platform that shows its keyboard only for a focus taken in the tap's own
+    // handler (a phone's browser) watches taps. Others ignore it.
+    virtual void offerTextField(int x, int y, int width, int height) {
+        (void)x, (void)y, (void)width, (void)height;
+    }
     virtual bool savePng(const std::string& path) const = 0;
 };
 

@@ -22,6 +22,9 @@ void gameFailed();
 // and focuses it, or hides it.
 void setTextInput(bool on);
 void setTextInputRect(int x, int y, int width, int height);
+// A text field on the canvas (CSS pixels from its top-left; zero size: none) that a tap opens:
+// the page focuses its own field in the tap's handler, as phones show their keyboard only then.
+void offerTextInput(int x, int y, int width, int height);
 // Hands the view what was typed into the field since the last call: committed text, the field's
 // erase and enter presses as those keys, and the input method's composition while it changes.
 void deliverTypedText(GLView& view);

@@ -29,6 +29,11 @@ EM_JS(void, pagePlaceTextInput, (int x, int y, int width, int height), {
     if (page && page.placeTextInput) page.placeTextInput(x, y, width, height);
 });
 
+EM_JS(void, pageOfferTextInput, (int x, int y, int width, int height), {
+    const page = Module["gasroomPage"];
+    if (page && page.offerTextInput) page.offerTextInput(x, y, width, height);
+});
+
 // The typed text since the last call as a malloc'd UTF-8 string, or null when there is none.
 EM_JS(char*, pageTakeTypedText, (), {
     const page = Module["gasroomPage"];
@@ -104,6 +109,10 @@ void Page::setTextInput(bool on) {
 
 void Page::setTextInputRect(int x, int y, int width, int height) {
     pagePlaceTextInput(x, y, width, height);
+}
+
+void Page::offerTextInput(int x, int y, int width, int height) {
+    pageOfferTextInput(x, y, width, height);
 }
 
 void Page::deliverTypedText(GLView& view) {

@@ -119,6 +119,7 @@ void WindowBackend::fit() {
     _letterbox.resize(outputWidth, outputHeight, windowWidth, windowHeight);
     _renderer->placeCanvas(_letterbox.targetX(), _letterbox.targetY(), _letterbox.targetWidth(),
                            _letterbox.targetHeight(), _letterbox.wholeScale());
+    placeOfferedField();
 }
 
 void WindowBackend::toggleFullscreen() {
@@ -182,6 +183,22 @@ void WindowBackend::setTextInputRect(int x, int y, int width, int height) {
 #endif
 }
 
+void WindowBackend::offerTextField(int x, int y, int width, int height) {
+    _offeredField = Rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+                         static_cast<float>(height));
+    placeOfferedField();
+}
+
+void WindowBackend::placeOfferedField() const {
+#ifdef __EMSCRIPTEN__
+    const Vec2 topLeft = _letterbox.toWindow(_offeredField.getMinX(), _offeredField.getMinY());
+    const Vec2 bottomRight = _letterbox.toWindow(_offeredField.getMaxX(), _offeredField.getMaxY());
+    Page::offerTextInput(static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
+                         static_cast<int>(bottomRight.x - topLeft.x),
+                         static_cast<int>(bottomRight.y - topLeft.y));
+#endif
+}
+
 bool WindowBackend::savePng(const std::string& path) const {
     if (!_renderer || !_window) {
         return false;
@@ -223,6 +240,11 @@ bool toKey(SDL_Keycode sym, EventKeyboard::KeyCode& key) {
     }
 }
 
+// SDL hands a touch screen's finger over as the left button of a mouse of its own.
+GLView::Pointer pointerOf(Uint32 mouse) {
+    return mouse == SDL_TOUCH_MOUSEID ? GLView::Pointer::Finger : GLView::Pointer::Mouse;
+}
+
 int toButton(Uint8 sdlButton) {
     switch (sdlButton) {
         case SDL_BUTTON_LEFT:
@@ -262,7 +284,7 @@ void WindowBackend::handle(GLView& view, const SDL_Event& event) {
         case SDL_MOUSEMOTION: {
             const Vec2 at = _letterbox.toView(static_cast<float>(event.motion.x),
                                               static_cast<float>(event.motion.y));
-            view.handleMouseMove(at.x, at.y);
+            view.handleMouseMove(at.x, at.y, pointerOf(event.motion.which));
             break;
         }
         case SDL_MOUSEBUTTONDOWN:
@@ -270,9 +292,10 @@ void WindowBackend::handle(GLView& view, const SDL_Event& event) {
             if (toButton(event.button.button) >= 0) {
                 const Vec2 at = _letterbox.toView(static_cast<float>(event.button.x),
                                                   static_cast<float>(event.button.y));
-                view.handleMouseMove(at.x, at.y);
+                const GLView::Pointer pointer = pointerOf(event.button.which);
+                view.handleMouseMove(at.x, at.y, pointer);
                 view.handleMouseButton(toButton(event.button.button),
-                                       event.type == SDL_MOUSEBUTTONDOWN);
+                                       event.type == SDL_MOUSEBUTTONDOWN, pointer);
             }
             break;
         case SDL_KEYDOWN:

@@ -37,6 +37,7 @@ public:
     void close() override;
     void setTextInput(bool on) override;
     void setTextInputRect(int x, int y, int width, int height) override;
+    void offerTextField(int x, int y, int width, int height) override;
     bool savePng(const std::string& path) const override;
 
 private:
@@ -49,12 +50,15 @@ private:
     // Places the picture in the window's current size.
     void fit();
     void toggleFullscreen();
+    // Tells the page where the offered text field is in the window as the picture now sits.
+    void placeOfferedField() const;
     // F11 and Alt+Enter, pressed or released: the window's own keys, kept from the game.
     static bool isFullscreenKey(const SDL_KeyboardEvent& key);
 
     std::unique_ptr<SDL_Window, WindowDeleter> _window;
     std::unique_ptr<SdlRenderer> _renderer;
     Letterbox _letterbox;
+    Rect _offeredField;  // view points from the top-left; empty: none
     bool _closeRequested = false;
 };
 

@@ -90,8 +90,14 @@ class Browser:
                     raise ProtocolError(f"{method}: {message['error']}")
                 return message.get("result", {})
 
-    def new_page(self):
-        target = self.call("Target.createTarget", {"url": "about:blank"})["targetId"]
+    def new_page(self, isolated=False):
+        """A new tab; an isolated one shares no storage (caches, service workers) with the
+        others."""
+        params = {"url": "about:blank"}
+        if isolated:
+            params["browserContextId"] = self.call("Target.createBrowserContext")[
+                "browserContextId"]
+        target = self.call("Target.createTarget", params)["targetId"]
         session = self.call("Target.attachToTarget",
                             {"targetId": target, "flatten": True})["sessionId"]
         return Page(self, session, target)
@@ -120,14 +126,25 @@ class Page:
             raise ProtocolError(f"{expression}: {result['exceptionDetails']}")
         return result["result"].get("value")
 
-    def screenshot(self, path):
-        data = self.call("Page.captureScreenshot", {"format": "png"})["data"]
+    def screenshot(self, path, scale=None):
+        """The page as shown; at the scale given (of CSS pixels), when given."""
+        params = {"format": "png"}
+        if scale is not None:
+            metrics = self.call("Page.getLayoutMetrics")["cssVisualViewport"]
+            params["clip"] = {"x": 0, "y": 0, "width": metrics["clientWidth"],
+                              "height": metrics["clientHeight"], "scale": scale}
+        data = self.call("Page.captureScreenshot", params)["data"]
         with open(path, "wb") as f:
             f.write(base64.b64decode(data))
 
     def set_viewport(self, width, height, scale=1, mobile=False):
+        """A screen of the size in CSS pixels, held upright when it is taller than wide."""
+        upright = height >= width
         self.call("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": scale, "mobile": mobile})
+            "width": width, "height": height, "deviceScaleFactor": scale, "mobile": mobile,
+            "screenWidth": width, "screenHeight": height,
+            "screenOrientation": {"type": "portraitPrimary" if upright else "landscapePrimary",
+                                  "angle": 0 if upright else 90}})
         self.call("Emulation.setTouchEmulationEnabled",
                   {"enabled": mobile, "maxTouchPoints": 5 if mobile else 1})
 

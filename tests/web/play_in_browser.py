@@ -8,7 +8,6 @@ usage: play_in_browser.py SITE_DIR DRIVER [--shots DIR]
 Exit status 77 (a skip for CTest) when the site has not been built or chromium is missing.
 """
 import argparse
-import functools
 import http.server
 import os
 import re
@@ -69,17 +68,27 @@ def wait_for(what, predicate, timeout=10.0):
 
 
 class Site:
-    """The built site on 127.0.0.1, from which files can be held back or kept waiting."""
+    """The built site on 127.0.0.1, from which files can be held back or kept waiting, whose
+    folder can be swapped for another build's, and which can drop every request as a lost
+    network does."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, host="127.0.0.1"):
         self.hidden = set()
         # Files whose answer waits until released.
         self.held = set()
         self.released = threading.Event()
+        self.folder = folder
+        self.offline = False
         site = self
 
         class Handler(http.server.SimpleHTTPRequestHandler):
+            def __init__(self, *args, **kwargs):
+                super().__init__(*args, directory=site.folder, **kwargs)
+
             def do_GET(self):
+                if site.offline:
+                    self.close_connection = True
+                    return
                 name = os.path.basename(self.path.split("?")[0])
                 if name in site.hidden:
                     self.send_error(404)
@@ -96,11 +105,13 @@ class Site:
             def log_message(self, *args):
                 pass
 
-        Handler.extensions_map = dict(Handler.extensions_map, **{".wasm": "application/wasm"})
-        self.server = http.server.ThreadingHTTPServer(
-            ("127.0.0.1", 0), functools.partial(Handler, directory=folder))
+        Handler.extensions_map = dict(Handler.extensions_map, **{
+            ".wasm": "application/wasm", ".webmanifest": "application/manifest+json",
+            ".ico": "image/x-icon"})
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
-        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/index.html"
+        self.origin = f"http://{host}:{self.server.server_address[1]}"
+        self.url = f"{self.origin}/index.html"
 
     def close(self):
         self.server.shutdown()
@@ -246,8 +257,21 @@ class Game:
             "(document.getElementById('status') || {}).innerText")
 
 
-def open_game(browser, site, css_width, css_height, scale, touch):
+# Notes, for each focus the page's text field takes, the event being handled then: a focus given
+# from the game's loop is given outside any.
+NOTE_FIELD_FOCUS = """
+window.fieldFocusedIn = [];
+const focus = HTMLElement.prototype.focus;
+HTMLElement.prototype.focus = function (...args) {
+  if (this.id === "text-input") window.fieldFocusedIn.push(window.event ? window.event.type : "");
+  return focus.apply(this, args);
+};
+"""
+
+
+def open_game(browser, site, css_width, css_height, scale, touch, init_script=""):
     page = browser.new_page()
+    page.call("Page.addScriptToEvaluateOnNewDocument", {"source": NOTE_FIELD_FOCUS + init_script})
     page.set_viewport(css_width, css_height, scale, mobile=touch)
     started = time.monotonic()
     page.navigate(site.url)
@@ -265,11 +289,17 @@ def slider_value(game, tag):
 
 def title_to_room(game, name):
     """Title, name entry with a typed Chinese name, twelve narration pages, the first room."""
+    check(game.audio_state() != "running", "sound started before the player's first press")
     game.press(TITLE_START)
+    wait_for("sound after the first press", lambda: game.audio_state() == "running", 5)
     game.wait_screen("StartScene", 5)
     game.press(NAME_FIELD, ("EditBox",))
     wait_for("the name field to take the keyboard's focus",
              lambda: game.page.evaluate("document.activeElement.id") == "text-input", 5)
+    # Phones show their keyboard only for a focus given in the press's own handler.
+    focused_in = game.page.evaluate("window.fieldFocusedIn")
+    check(focused_in and focused_in[0] == "pointerup",
+          f"the name field took its focus outside the press's handler: {focused_in}")
     # An input method's composition shows in the field as it is typed, then the choice commits.
     game.page.call("Input.imeSetComposition",
                    {"text": "xiao", "selectionStart": 4, "selectionEnd": 4})
@@ -310,7 +340,6 @@ def answer(game, answers, right):
 def play_with_mouse(browser, site, resources, driver, shots):
     game, load = open_game(browser, site, VIEW_WIDTH, VIEW_HEIGHT, 1, touch=False)
     print(f"ok: the title is up {load:.1f} s after the page was opened")
-    check(game.audio_state() != "running", "sound started before the player's first press")
 
     # The title's burst of blood settles in its first second.
     game.wait_frames(FRAME_RATE)
@@ -324,8 +353,7 @@ def play_with_mouse(browser, site, resources, driver, shots):
     print(f"ok: the title matches the driver's picture (mean difference {difference:.3%})")
 
     title_to_room(game, "小明")
-    check(game.audio_state() == "running", "sound did not start on the first press")
-    print("ok: sound started on the first press")
+    print("ok: sound started on the first press; the name field's focus came in its handler")
     check(game.shows(HELP_PANEL), "the first room shows no help panel")
     game.page.screenshot(os.path.join(shots, "room-help-browser.png"))
     game.press(HELP_CONTINUE)
@@ -347,21 +375,30 @@ def play_with_mouse(browser, site, resources, driver, shots):
 
     # Another tab in front hides the game's; the time away is not the game's, as a minimised
     # window's is not. The seconds away are what is tested: they are slept, not waited on.
+    # Its sound stops too, and goes on where it was: the sound's own clock stands still.
+    sound_clock = "Module.SDL2.audioContext.currentTime"
     before = float(game.state()["timeLeft"])
+    sound_before = game.page.evaluate(sound_clock)
     started = time.monotonic()
     other = browser.call("Target.createTarget", {"url": "about:blank"})["targetId"]
     wait_for("the game's tab to be hidden",
              lambda: game.page.evaluate("document.visibilityState") == "hidden", 5)
+    wait_for("the sound to stop in the hidden tab", lambda: game.audio_state() == "suspended", 5)
     time.sleep(3)
     browser.call("Target.closeTarget", {"targetId": other})
     game.page.call("Page.bringToFront")
     wait_for("the game's tab to show again",
              lambda: game.page.evaluate("document.visibilityState") == "visible", 5)
+    wait_for("the sound to come back", lambda: game.audio_state() == "running", 5)
     game.wait_frames(FRAME_RATE // 2)
     spent = before - float(game.state()["timeLeft"])
+    sound_spent = game.page.evaluate(sound_clock) - sound_before
     away = time.monotonic() - started
     check(spent < away - 2.5, f"{spent:.1f} s of the clock went in {away:.1f} s with the tab away")
-    print(f"ok: a hidden tab holds the clock ({spent:.1f} s spent in {away:.1f} s)")
+    check(sound_spent < away - 2.5,
+          f"{sound_spent:.1f} s of sound played in {away:.1f} s with the tab away")
+    print(f"ok: a hidden tab holds the clock and the sound ({spent:.1f} s and {sound_spent:.1f} s "
+          f"spent in {away:.1f} s)")
 
     game.press(PAUSE_ITEM)
     game.wait_screen("MenuScene", 5)
@@ -415,7 +452,8 @@ def missing_data(browser, site):
     for missing in ("gasroom.data", "gasroom-rest.data"):
         site.hidden = {missing}
         try:
-            page = browser.new_page()
+            # Not the earlier visits' storage: their offline copy would stand in for the file.
+            page = browser.new_page(isolated=True)
             page.navigate(site.url)
             wait_for(f"a message about the missing {missing}", lambda: "加载失败" in (
                 page.evaluate("(document.getElementById('status') || {}).innerText") or ""), 30)
@@ -431,7 +469,8 @@ def fast_player_on_slow_network(browser, site, shots):
     site.released.clear()
     site.held = {"gasroom-rest.data"}
     try:
-        page = browser.new_page()
+        # Not the earlier visits' storage: their offline copy would hand the held file over.
+        page = browser.new_page(isolated=True)
         page.set_viewport(VIEW_WIDTH, VIEW_HEIGHT)
         page.throttle(9_000_000, 150)
         page.call("Page.addScriptToEvaluateOnNewDocument", {"source": (

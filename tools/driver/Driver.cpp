@@ -157,6 +157,7 @@ const Driver::Command Driver::kCommands[] = {
     {"up", "expects X Y [left|right|middle]", &Driver::pointer},
     {"click", "expects X Y [left|right|middle]", &Driver::pointer},
     {"move", "expects X Y", &Driver::pointer},
+    {"tap", "expects X Y", &Driver::pointer},
     {"text", "expects the text to type", &Driver::text},
     {"key", "expects backspace, return, escape, delete, left, right, home or end", &Driver::key},
     {"dump", "takes no arguments", &Driver::dump},
@@ -205,18 +206,29 @@ Driver::Outcome Driver::frames(const Call& call) {
     return Outcome{};
 }
 
-// down, up, click and move: a point, and for all but move an optional button.
+// down, up, click, move and tap (a finger's press and lift): a point, and for down, up and click
+// an optional button.
 Driver::Outcome Driver::pointer(const Call& call) {
     const std::vector<std::string>& args = call.args;
     double x = 0, y = 0;
     int button = 0;
-    const bool buttonOk = call.name == "move" ? args.size() == 2 : parseButton(args, 2, button);
+    const bool buttonOk =
+        call.name == "move" || call.name == "tap" ? args.size() == 2 : parseButton(args, 2, button);
     if (args.size() < 2 || !parseNumber(args[0], x) || !parseNumber(args[1], y) || !buttonOk) {
         return misused();
     }
     pointerTo(static_cast<float>(x), static_cast<float>(y));
     if (call.name == "down" || call.name == "up") {
         _view->handleMouseButton(button, call.name == "down");
+    } else if (call.name == "tap") {
+        const float windowY = _view->getFrameSize().height - static_cast<float>(y);
+        const auto finger = cocos2d::GLView::Pointer::Finger;
+        _view->handleMouseButton(0, true, finger);
+        if (frame()) {
+            _view->handleMouseMove(static_cast<float>(x), windowY, finger);
+            _view->handleMouseButton(0, false, finger);
+            frame();
+        }
     } else if (call.name == "click") {
         _view->handleMouseButton(button, true);
         if (frame()) {
