@@ -57,13 +57,23 @@
       resolve();
       return;
     }
+    // A first visit plays from the network, and the worker stores the files only once the game
+    // has all of them: on a slow network its download would hold the title back.
+    if (!navigator.serviceWorker.controller) {
+      resolve();
+      return;
+    }
     navigator.serviceWorker.register("sw.js").then(function (registration) {
-      // A first visit plays from the network while the worker stores the files.
-      if (!navigator.serviceWorker.controller) resolve();
-      else settleAfterUpdate(registration, resolve);
+      settleAfterUpdate(registration, resolve);
     }, function () {
       resolve();
     });
   });
-  window.gasroomOffline = { ready: ready };
+  // Called by the page once every file of the game has arrived.
+  function keep() {
+    if (!("serviceWorker" in navigator) || !window.isSecureContext ||
+        navigator.serviceWorker.controller) return;
+    navigator.serviceWorker.register("sw.js").catch(function () {});
+  }
+  window.gasroomOffline = { ready: ready, keep: keep };
 })();

@@ -54,6 +54,8 @@ Module["gasroomRest"] = { size: 0, arrived: 0, done: false, failed: false };
       FS.writeFile(file.path, bytes.subarray(file.start, file.end));
     });
     rest.done = true;
+    var page = Module["gasroomPage"];
+    if (page && page.filesArrived) page.filesArrived();
   }
 
   function load() {
