@@ -6,8 +6,7 @@ USING_NS_CC;
 
 namespace {
 
-// Space between the framed outline and the frame, the frame's bright band and its black edges.
-constexpr float kGap = 2;
+// The frame's bright band and its black edges, the rest of the outset a gap.
 constexpr float kBand = 3;
 constexpr float kEdge = 1;
 const Color4B kBandColor(255, 214, 64, 255);
@@ -41,7 +40,7 @@ void FocusFrame::surround(const Rect& viewBox) {
     removeAllChildren();
     // Kept inside the view, so that items on its edges are framed on every side.
     const Size view = Director::getInstance()->getVisibleSize();
-    const Rect wanted = grown(viewBox, kGap + kBand + 2 * kEdge);
+    const Rect wanted = grown(viewBox, kOutset);
     const float left = std::max(wanted.getMinX(), 0.0f);
     const float bottom = std::max(wanted.getMinY(), 0.0f);
     const float right = std::min(wanted.getMaxX(), view.width);

@@ -7,6 +7,9 @@
 
 class FocusFrame : public cocos2d::Node {
 public:
+    // How far the frame's outer edge stands outside what it frames.
+    static constexpr float kOutset = 7;
+
     CREATE_FUNC(FocusFrame);
 
     // Frames the rectangle, given in view coordinates (origin bottom-left); the frame is a child

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "extensions/cocos-ext.h"
+#include "scenes/FocusFrame.h"
 #include "scenes/ReadingOrder.h"
 #include "scenes/Screen.h"
 
@@ -22,7 +23,8 @@ bool isShown(const Node* node) {
     return true;
 }
 
-// The track with the thumb at either end of it: what the mouse can press, as it does.
+// The track with the thumb at either end of it, as the mouse presses it; the frame's top edge
+// stays on the track's, under the caption that stands right above a slider.
 Rect sliderBoxOf(const ControlSlider* slider) {
     const Rect track = viewBoxOf(slider);
     const Sprite* thumb = slider->getThumbSprite();
@@ -31,7 +33,7 @@ Rect sliderBoxOf(const ControlSlider* slider) {
     }
     const Rect knob = viewBoxOf(thumb);
     const float bottom = std::min(track.getMinY(), knob.getMinY());
-    const float top = std::max(track.getMaxY(), knob.getMaxY());
+    const float top = track.getMaxY() - FocusFrame::kOutset;
     return Rect(track.getMinX() - knob.size.width / 2, bottom, track.size.width + knob.size.width,
                 top - bottom);
 }
