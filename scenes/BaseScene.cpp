@@ -27,7 +27,7 @@ std::string countdownText() {
 }  // namespace
 
 bool BaseScene::init() {
-    if (!Layer::init()) {
+    if (!Screen::init()) {
         return false;
     }
     const Size visible = Director::getInstance()->getVisibleSize();

@@ -69,6 +69,11 @@ bool BedScene::init() {
     // The note comes before the pillow and the pillow before the quilt where they overlap.
     addHotSpots(this, {kNoteTag, kPillowTag, kQuiltTag},
                 [this](Node* spot) { menuCallback(spot); });
+
+    // Escape closes the earliest rest dialog, or else leaves the bed.
+    bindKey(EventKeyboard::KeyCode::KEY_ESCAPE, {kRestCancelItemTag, kBedExitItemTag});
+    // The pillow has a key of its own, named in the room's help.
+    bindKey(EventKeyboard::KeyCode::KEY_MENU, {kPillowTag});
     return true;
 }
 

@@ -30,7 +30,7 @@ constexpr float kQuitItemOffsetY = -40;
 }  // namespace
 
 bool GameOverScene::init() {
-    if (!Layer::init()) {
+    if (!Screen::init()) {
         return false;
     }
     deathSoundPlayed = false;

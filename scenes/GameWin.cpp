@@ -70,7 +70,7 @@ Sprite* addPicture(Node* holder, const char* frameName, const Vec2& position) {
 }  // namespace
 
 bool GameWin::init() {
-    if (!Layer::init()) {
+    if (!Screen::init()) {
         return false;
     }
     lineIndex = kFirstLine;

@@ -19,7 +19,7 @@ constexpr float kNameEntryDelay = 2.0f;
 }  // namespace
 
 bool HelloWorld::init() {
-    if (!Layer::init()) {
+    if (!Screen::init()) {
         return false;
     }
     Director* director = Director::getInstance();

@@ -29,18 +29,17 @@ void addHotSpots(Screen* screen, Node* holder, std::vector<int> tags,
             }
         }
     };
-    listener->onMouseUp = [screen, holder, tags = std::move(tags),
-                           onHit = std::move(onHit)](Event* event) {
+    listener->onMouseUp = [screen, holder, tags, onHit](Event* event) {
         const Vec2 point = pointerInView(static_cast<EventMouse*>(event));
         for (const int tag : tags) {
             Node* spot = holder->getChildByTag(tag);
             if (spot != nullptr && isOver(spot, point)) {
-                if (screen->takePress(Screen::PressKind::HotSpot)) {
-                    onHit(spot);
-                }
+                screen->pressHotSpot(spot, onHit);
                 return;
             }
         }
     };
     screen->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, screen);
+    // The keyboard reaches the same spots through the screen.
+    screen->addHotSpotGroup({holder, std::move(tags), std::move(onHit)});
 }

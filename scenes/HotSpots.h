@@ -18,7 +18,8 @@ bool isOver(const cocos2d::Node* node, const cocos2d::Vec2& viewPoint);
 // Registers a mouse listener for the screen (scene-graph priority, gone with the screen). On the
 // release of any button it looks the tags up among the screen's children, in the order given,
 // and hands the first child under the pointer to onHit, if the screen's press guard lets it.
-// Missing children are skipped; a release outside every one does nothing.
+// Missing children are skipped; a release outside every one does nothing. The keyboard's focus
+// reaches the same spots.
 void addHotSpots(Screen* screen, std::vector<int> tags, std::function<void(cocos2d::Node*)> onHit);
 // The same for hot spots that are children of the holder, a node the screen keeps for its life.
 void addHotSpots(Screen* screen, cocos2d::Node* holder, std::vector<int> tags,

@@ -48,6 +48,9 @@ bool LockScene::init() {
         ansiToUtf8("返回"), guarded(CC_CALLBACK_1(LockScene::menuCallback, this)));
     back->setTag(kLockBackItemTag);
     addChild(loneItemMenuAt(back, Vec2(visible.width / 2, kBackItemY)));
+
+    // Escape keeps the key, or else goes back to the window.
+    bindKey(EventKeyboard::KeyCode::KEY_ESCAPE, {kKeepKeyItemTag, kLockBackItemTag});
     return true;
 }
 

@@ -124,6 +124,9 @@ bool MainScene::init() {
         menu->addChild(key);
     }
 
+    // Escape leaves the help panel, or else opens the pause menu.
+    bindKey(EventKeyboard::KeyCode::KEY_ESCAPE, {kContinueItemTag, kPauseMenuItemTag});
+
     if (GameState::helpPending) {
         showHelp();
         GameState::helpPending = false;
@@ -197,7 +200,8 @@ void MainScene::showHelp() {
     goal->setPosition(centre.x, centre.y - 120);
     panel->addChild(goal);
 
-    Label* hints = helpLabel("点击电视开始回答选择题\n点击窗口检查窗口\n点击床睡觉", 25, box);
+    Label* hints =
+        helpLabel("点击电视开始回答选择题\n点击窗口检查窗口\n点击床睡觉，菜单键掀枕头", 25, box);
     hints->setPosition(centre.x, centre.y - 280);
     panel->addChild(hints);
 

@@ -46,7 +46,7 @@ const struct {
 }  // namespace
 
 bool MenuScene::init() {
-    if (!Layer::init()) {
+    if (!Screen::init()) {
         return false;
     }
     const Size visible = Director::getInstance()->getVisibleSize();
@@ -107,6 +107,8 @@ bool MenuScene::init() {
     addChild(menu);
 
     addClockChoices(callback);
+
+    bindKey(EventKeyboard::KeyCode::KEY_ESCAPE, {kPauseBackItemTag});
     return true;
 }
 

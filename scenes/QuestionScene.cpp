@@ -139,6 +139,8 @@ bool QuestionScene::init() {
     exit->setTag(kExitTvTag);
     menu->addChild(exit);
     addChild(menu);
+
+    bindKey(EventKeyboard::KeyCode::KEY_ESCAPE, {kExitTvTag});
     return true;
 }
 

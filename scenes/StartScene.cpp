@@ -26,7 +26,7 @@ constexpr float kStoryDelay = 1.0f;
 }  // namespace
 
 bool StartScene::init() {
-    if (!Layer::init()) {
+    if (!Screen::init()) {
         return false;
     }
     const Size visible = Director::getInstance()->getVisibleSize();

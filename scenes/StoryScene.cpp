@@ -94,7 +94,7 @@ Node* maskedManPicture() {
 }  // namespace
 
 bool StoryScene::init() {
-    if (!Layer::init()) {
+    if (!Screen::init()) {
         return false;
     }
     page = 0;

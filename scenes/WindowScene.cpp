@@ -61,6 +61,7 @@ bool WindowScene::init() {
     addChild(loneItemMenuAt(back, Vec2(visible.width / 2, kBackItemY)));
 
     addHotSpots(this, std::move(spots), [this](Node* spot) { menuCallback(spot); });
+    bindKey(EventKeyboard::KeyCode::KEY_ESCAPE, {kWindowBackItemTag});
     return true;
 }
 

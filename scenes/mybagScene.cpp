@@ -73,6 +73,7 @@ bool mybagScene::init() {
     // Any button released over a filled slot opens its view; views laid over the grid do not
     // block it. An empty slot is no hot spot.
     addHotSpots(this, itemGrid, std::move(filledSlots), [this](Node* slot) { menuCallback(slot); });
+    bindKey(EventKeyboard::KeyCode::KEY_ESCAPE, {kItemViewBackTag, kBagBackItemTag});
     return true;
 }
 

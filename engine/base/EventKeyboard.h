@@ -1,6 +1,7 @@
 // A key press or release, and the text of an input method (typed text arrives as a keyboard
 // event with KEY_NONE and the text; so does the composition in progress, flagged as such).
-// Leaves out all key codes the game never reads.
+// Leaves out all key codes the game never reads. KEY_BACK_TAB is Tab with Shift held; KEY_MENU
+// is the context-menu key, or Shift+F10 where a keyboard has none.
 #pragma once
 
 #include <string>
@@ -21,6 +22,12 @@ public:
         KEY_RIGHT_ARROW,
         KEY_HOME,
         KEY_END,
+        KEY_TAB,
+        KEY_BACK_TAB,
+        KEY_SPACE,
+        KEY_UP_ARROW,
+        KEY_DOWN_ARROW,
+        KEY_MENU,
     };
 
     EventKeyboard(KeyCode keyCode, bool isPressed)

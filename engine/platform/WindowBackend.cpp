@@ -208,8 +208,9 @@ bool WindowBackend::savePng(const std::string& path) const {
 }
 
 namespace {
-bool toKey(SDL_Keycode sym, EventKeyboard::KeyCode& key) {
-    switch (sym) {
+bool toKey(const SDL_Keysym& keysym, EventKeyboard::KeyCode& key) {
+    const bool shift = (keysym.mod & KMOD_SHIFT) != 0;
+    switch (keysym.sym) {
         case SDLK_BACKSPACE:
             key = EventKeyboard::KeyCode::KEY_BACKSPACE;
             return true;
@@ -229,12 +230,34 @@ bool toKey(SDL_Keycode sym, EventKeyboard::KeyCode& key) {
         case SDLK_RIGHT:
             key = EventKeyboard::KeyCode::KEY_RIGHT_ARROW;
             return true;
+        case SDLK_UP:
+            key = EventKeyboard::KeyCode::KEY_UP_ARROW;
+            return true;
+        case SDLK_DOWN:
+            key = EventKeyboard::KeyCode::KEY_DOWN_ARROW;
+            return true;
         case SDLK_HOME:
             key = EventKeyboard::KeyCode::KEY_HOME;
             return true;
         case SDLK_END:
             key = EventKeyboard::KeyCode::KEY_END;
             return true;
+        case SDLK_TAB:
+            key = shift ? EventKeyboard::KeyCode::KEY_BACK_TAB : EventKeyboard::KeyCode::KEY_TAB;
+            return true;
+        case SDLK_SPACE:
+            key = EventKeyboard::KeyCode::KEY_SPACE;
+            return true;
+        case SDLK_APPLICATION:
+            key = EventKeyboard::KeyCode::KEY_MENU;
+            return true;
+        case SDLK_F10:
+            // The usual stand-in for the context-menu key on keyboards without one.
+            if (shift) {
+                key = EventKeyboard::KeyCode::KEY_MENU;
+                return true;
+            }
+            return false;
         default:
             return false;
     }
@@ -243,6 +266,20 @@ bool toKey(SDL_Keycode sym, EventKeyboard::KeyCode& key) {
 // SDL hands a touch screen's finger over as the left button of a mouse of its own.
 GLView::Pointer pointerOf(Uint32 mouse) {
     return mouse == SDL_TOUCH_MOUSEID ? GLView::Pointer::Finger : GLView::Pointer::Mouse;
+}
+
+// Keys that move a caret, a focus or a slider go on while held; a held key that presses or
+// leaves something does so once.
+bool repeats(EventKeyboard::KeyCode key) {
+    switch (key) {
+        case EventKeyboard::KeyCode::KEY_ENTER:
+        case EventKeyboard::KeyCode::KEY_SPACE:
+        case EventKeyboard::KeyCode::KEY_ESCAPE:
+        case EventKeyboard::KeyCode::KEY_MENU:
+            return false;
+        default:
+            return true;
+    }
 }
 
 int toButton(Uint8 sdlButton) {
@@ -307,7 +344,7 @@ void WindowBackend::handle(GLView& view, const SDL_Event& event) {
                 break;
             }
             EventKeyboard::KeyCode key;
-            if (toKey(event.key.keysym.sym, key)) {
+            if (toKey(event.key.keysym, key) && (event.key.repeat == 0 || repeats(key))) {
                 view.handleKey(key, event.type == SDL_KEYDOWN);
             }
             break;

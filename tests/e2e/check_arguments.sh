@@ -57,7 +57,7 @@ up 10 +3|up: expects X Y [left|right|middle]
 click 1 2 wheel|click: expects X Y [left|right|middle]
 move 10|move: expects X Y
 move 1 2 left|move: expects X Y
-key enter|key: expects backspace, return, escape, delete, left, right, home or end
+key enter|key: expects backspace, return, escape, delete, left, right, up, down, home, end, tab, backtab or space
 shot|shot: expects one file name
 shot a b|shot: expects one file name
 text|text: expects the text to type

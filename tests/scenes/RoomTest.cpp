@@ -93,7 +93,7 @@ TEST_F(Room, FirstRoomOfAGameHoldsTheClockUntilContinue) {
          R"(re:      Label .* pos=\(134,517\) anchor=\(0,0\) .*text="说明:" font="楷体" fontsize=45 .*)",
          R"(re:      Label .* pos=\(240,320\) anchor=\(0.5,0.5\) size=\(336,320\) .*text="不断回答选择题，来增加生存时间。答对一题，增加12.5秒。答错一题，减少3.3秒时间。" font="楷体" fontsize=25 .*)",
          R"(re:      Label .* pos=\(240,200\) .* size=\(336,320\) .*text="积累时间，想办法逃离这里！" font="楷体" fontsize=50 .*)",
-         R"(re:      Label .* pos=\(240,40\) .* size=\(336,320\) .*text="点击电视开始回答选择题\\n点击窗口检查窗口\\n点击床睡觉" font="楷体" fontsize=25 .*)",
+         R"(re:      Label .* pos=\(240,40\) .* size=\(336,320\) .*text="点击电视开始回答选择题\\n点击窗口检查窗口\\n点击床睡觉，菜单键掀枕头" font="楷体" fontsize=25 .*)",
          R"(re:        MenuItemFont tag=5 .* pos=\(270,79\) anchor=\(0,0\) .*text="继续游戏" .*color=\(255,0,0\))",
          R"(re:    Label tag=800 z=1000 .*)"}))
         << shown;

@@ -169,3 +169,10 @@ class Page:
 
     def insert_text(self, text):
         self.call("Input.insertText", {"text": text})
+
+    def key(self, kind, key, code, key_code, modifiers=0):
+        """A key going down ("rawKeyDown": no character typed) or up ("keyUp"), as the page's
+        keyboard sends it; modifiers as the protocol counts them (8 is Shift)."""
+        self.call("Input.dispatchKeyEvent", {
+            "type": kind, "key": key, "code": code, "windowsVirtualKeyCode": key_code,
+            "nativeVirtualKeyCode": key_code, "modifiers": modifiers})

@@ -147,7 +147,10 @@ protected:
             return true;
         };
         _keyListener = EventListenerKeyboard::create();
-        _keyListener->onKeyPressed = [this](EventKeyboard::KeyCode, Event*) { ++_keysSeen; };
+        _keyListener->onKeyPressed = [this](EventKeyboard::KeyCode key, Event*) {
+            ++_keysSeen;
+            _keys.push_back(key);
+        };
         dispatcher()->addEventListenerWithFixedPriority(_touchListener, 1);
         dispatcher()->addEventListenerWithFixedPriority(_keyListener, 1);
         settle();
@@ -277,6 +280,7 @@ protected:
     std::string _dumpPath;
     std::vector<Vec2> _touches;
     int _keysSeen = 0;
+    std::vector<EventKeyboard::KeyCode> _keys;
 };
 
 GLView* WindowTest::s_view = nullptr;
@@ -426,6 +430,30 @@ TEST_F(WindowTest, FullScreenWithoutAWindowManagerLeavesTheWindowAndItsPicture) 
         }
     }
     EXPECT_EQ(_keysSeen, 0);
+}
+
+// The keys that move and press the focus reach the game as the engine names them: Tab with Shift
+// is a key of its own, and so is Shift+F10, the stand-in for the context-menu key.
+TEST_F(WindowTest, FocusKeysArriveAsTheirKeyCodes) {
+    using Key = EventKeyboard::KeyCode;
+    const struct {
+        const char* keys;
+        Key expected;
+    } cases[] = {
+        {"Tab", Key::KEY_TAB},       {"shift+Tab", Key::KEY_BACK_TAB}, {"space", Key::KEY_SPACE},
+        {"Up", Key::KEY_UP_ARROW},   {"Down", Key::KEY_DOWN_ARROW},    {"Return", Key::KEY_ENTER},
+        {"Escape", Key::KEY_ESCAPE}, {"Menu", Key::KEY_MENU},          {"shift+F10", Key::KEY_MENU},
+    };
+    for (const auto& c : cases) {
+        _keys.clear();
+        press(c.keys);
+        ASSERT_EQ(_keys.size(), 1u) << c.keys;
+        EXPECT_EQ(_keys[0], c.expected) << c.keys;
+    }
+    // F10 alone is no key of the game's.
+    _keys.clear();
+    press("F10");
+    EXPECT_TRUE(_keys.empty());
 }
 
 // A window manager for one test's time on the test's X server, stopped by its process id.

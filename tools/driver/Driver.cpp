@@ -94,6 +94,11 @@ bool parseKey(const std::string& name, EventKeyboard::KeyCode& key) {
         {"right", EventKeyboard::KeyCode::KEY_RIGHT_ARROW},
         {"home", EventKeyboard::KeyCode::KEY_HOME},
         {"end", EventKeyboard::KeyCode::KEY_END},
+        {"up", EventKeyboard::KeyCode::KEY_UP_ARROW},
+        {"down", EventKeyboard::KeyCode::KEY_DOWN_ARROW},
+        {"tab", EventKeyboard::KeyCode::KEY_TAB},
+        {"backtab", EventKeyboard::KeyCode::KEY_BACK_TAB},
+        {"space", EventKeyboard::KeyCode::KEY_SPACE},
     };
     for (const auto& entry : kKeys) {
         if (name == entry.name) {
@@ -159,7 +164,10 @@ const Driver::Command Driver::kCommands[] = {
     {"move", "expects X Y", &Driver::pointer},
     {"tap", "expects X Y", &Driver::pointer},
     {"text", "expects the text to type", &Driver::text},
-    {"key", "expects backspace, return, escape, delete, left, right, home or end", &Driver::key},
+    {"key",
+     "expects backspace, return, escape, delete, left, right, up, down, home, end, tab, backtab or "
+     "space",
+     &Driver::key},
     {"dump", "takes no arguments", &Driver::dump},
     {"state", "takes no arguments", &Driver::state},
     {"shot", "expects one file name", &Driver::shot},
