@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Plays the browser build in headless chromium, as a player would: with the mouse in a desktop
 window, with a finger on a phone-sized screen, and ahead of the files still coming on a slow
-network, and checks the page's answers to a missing file and to a browser without WebAssembly. The game is read through the page's probe, which
-answers with the headless driver's own dump and state lines.
+network, and checks the page's answers to a missing file and to a browser without WebAssembly.
+The game is read through the page's probe, which answers with the headless driver's own dump and
+state lines.
 
 usage: play_in_browser.py SITE_DIR DRIVER [--shots DIR]
 Exit status 77 (a skip for CTest) when the site has not been built or chromium is missing.
