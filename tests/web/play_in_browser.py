@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Plays the browser build in headless chromium, as a player would: with the mouse in a desktop
 window, with a finger on a phone-sized screen, and ahead of the files still coming on a slow
-network, and checks the page's answers to a missing file and to a browser without WebAssembly. The game is read through the page's probe, which
-answers with the headless driver's own dump and state lines.
+network, and checks the page's answers to a missing file and to a browser without WebAssembly.
+The game is read through the page's probe, which answers with the headless driver's own dump and
+state lines.
 
 usage: play_in_browser.py SITE_DIR DRIVER [--shots DIR]
 Exit status 77 (a skip for CTest) when the site has not been built or chromium is missing.
@@ -287,12 +288,27 @@ def slider_value(game, tag):
     return float(match.group(1)) if match else -1
 
 
-def title_to_room(game, name):
-    """Title, name entry with a typed Chinese name, twelve narration pages, the first room."""
+def matches_driver(game, driver, shots, name, commands):
+    """Holds the page's picture against the one the headless driver draws after the commands."""
+    browser_shot = os.path.join(shots, f"{name.replace(' ', '-')}-browser.png")
+    driver_shot = os.path.join(shots, f"{name.replace(' ', '-')}-driver.png")
+    game.page.screenshot(browser_shot)
+    subprocess.run([driver, "-"], input=f"{commands}\nshot {driver_shot}\n", text=True,
+                   check=True, stdout=subprocess.DEVNULL)
+    difference = png.mean_difference(png.read_rgb(browser_shot), png.read_rgb(driver_shot))
+    check(difference < 0.02, f"the {name} screen differs from the driver's by {difference:.2%}")
+    print(f"ok: the {name} screen matches the driver's picture (mean difference {difference:.3%})")
+
+
+def title_to_room(game, name, on_name_entry=None):
+    """Title, name entry with a typed Chinese name, twelve narration pages, the first room;
+    on_name_entry runs as the name entry comes up."""
     check(game.audio_state() != "running", "sound started before the player's first press")
     game.press(TITLE_START)
     wait_for("sound after the first press", lambda: game.audio_state() == "running", 5)
     game.wait_screen("StartScene", 5)
+    if on_name_entry:
+        on_name_entry()
     game.press(NAME_FIELD, ("EditBox",))
     wait_for("the name field to take the keyboard's focus",
              lambda: game.page.evaluate("document.activeElement.id") == "text-input", 5)
@@ -343,17 +359,20 @@ def play_with_mouse(browser, site, resources, driver, shots):
 
     # The title's burst of blood settles in its first second.
     game.wait_frames(FRAME_RATE)
-    browser_title = os.path.join(shots, "title-browser.png")
-    driver_title = os.path.join(shots, "title-driver.png")
-    game.page.screenshot(browser_title)
-    subprocess.run([driver, "-"], input=f"frames 2\nshot {driver_title}\n", text=True,
-                   check=True, stdout=subprocess.DEVNULL)
-    difference = png.mean_difference(png.read_rgb(browser_title), png.read_rgb(driver_title))
-    check(difference < 0.02, f"the title differs from the driver's by {difference:.2%}")
-    print(f"ok: the title matches the driver's picture (mean difference {difference:.3%})")
+    matches_driver(game, driver, shots, "title", "frames 2")
+    # The name entry's pictures come from the browser's own small sheet, the title's too.
+    start_x, start_y = game.centre(game.node(TITLE_START))
 
-    title_to_room(game, "小明")
-    print("ok: sound started on the first press; the name field's focus came in its handler")
+    def name_entry_matches():
+        game.wait_frames(2 * FRAME_RATE)
+        matches_driver(game, driver, shots, "name entry",
+                       f"frames 2\nclick {start_x:.0f} {start_y:.0f}\nwait 2.5\n"
+                       f"frames {2 * FRAME_RATE}")
+
+    title_to_room(game, "小明", name_entry_matches)
+    check(game.audio_state() == "running", "sound did not start on the first press")
+    print("ok: sound started on the first press")
+    check(game.audio_state() != "running", "sound started before the player's first press")
     check(game.shows(HELP_PANEL), "the first room shows no help panel")
     game.page.screenshot(os.path.join(shots, "room-help-browser.png"))
     game.press(HELP_CONTINUE)
