@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The browser build installed and offline, in headless chromium: the page is an installable web
 app with its icons; after one visit it starts with the network gone; a second build on the site
-replaces the first whole on the next visit online; a cleared cache leaves the network.
+replaces the first whole on the next visit online; a cleared cache, or storage too small for
+the site, leaves the page to the network.
 
 usage: offline_in_browser.py SITE_DIR OFFLINE_SITE_SCRIPT SW_TEMPLATE
 Exit status 77 (a skip for CTest) when the site has not been built or chromium is missing.
@@ -19,7 +20,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import cdp  # noqa: E402
 from play_in_browser import (  # noqa: E402
-    NAME_FIELD, TITLE_START, Failure, Site, check, open_game, wait_for)
+    NAME_FIELD, TITLE_START, Failure, Game, Site, check, open_game, wait_for)
 
 # Records the size of every WebAssembly module the page compiles and of the data package it
 # reads, so the test sees which build's files actually ran.
@@ -196,6 +197,36 @@ def play(browser, site, second):
     print("ok: with its cache cleared the page loads from the network")
 
 
+def full_disk(browser, site):
+    """Storage too small for the site: the worker stores nothing, the page plays online."""
+    page = browser.new_page(isolated=True)
+    page.call("Storage.overrideQuotaForOrigin", {"origin": site.origin, "quotaSize": 1 << 20})
+    page.call("Page.addScriptToEvaluateOnNewDocument", {"source": NOTE_LOADED_FILES})
+    page.set_viewport(390, 844, 3, mobile=True)
+    game = Game(page, 390, 844, 3, touch=True)
+    loaded = reload(game, site)
+    check(loaded == sizes(site.folder), f"the first visit loaded {loaded}")
+    # The page's registration, or a new one if that has failed already: how its install ends.
+    outcome = page.evaluate("""navigator.serviceWorker.register("sw.js").then((r) => {
+        const worker = r.installing || r.waiting || r.active;
+        return new Promise((settle) => {
+          const check = () => {
+            if (worker.state === "redundant" || worker.state === "activated") settle(worker.state);
+          };
+          worker.addEventListener("statechange", check);
+          check();
+        });
+      })""")
+    check(outcome == "redundant", f"with a full disk the worker's install ended {outcome}")
+    check(caches_held(page) == [], f"a full disk holds the caches {caches_held(page)}")
+    loaded = reload(game, site)
+    check(loaded == sizes(site.folder), f"the second visit loaded {loaded}")
+    check(page.evaluate("navigator.serviceWorker.controller === null"),
+          "a worker that stored nothing serves the page")
+    print("ok: with storage too small for the site, nothing is stored and the page plays from "
+          "the network")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("site")
@@ -210,6 +241,7 @@ def main():
     site = Site(args.site)
     browser = cdp.Browser(chromium)
     try:
+        full_disk(browser, site)
         play(browser, site, second)
     except (Failure, cdp.ProtocolError, TimeoutError) as error:
         print(f"FAILED: {error}")

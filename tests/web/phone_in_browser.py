@@ -63,7 +63,10 @@ def bars(path):
 
 
 def turned(browser, game, shots):
-    """Turns the phone sideways mid-game and back."""
+    """Turns the phone sideways mid-game and back, in the room, whose picture reaches its
+    edges."""
+    game.press(BAG_BACK)
+    game.wait_screen("MainScene", 5)
     before = float(game.state()["timeLeft"])
     game.page.set_viewport(PHONE[1], PHONE[0], 3, mobile=True)
     sideways = Game(game.page, PHONE[1], PHONE[0], 3, touch=True)
@@ -74,15 +77,13 @@ def turned(browser, game, shots):
     def fitted():
         # Black all the way to the picture; the cell's darkest edges may pass for bar as well.
         sideways.wait_frames(2)
-        game.page.screenshot(small, scale=0.5)
+        game.page.screenshot(small, scale=0.25)
         left, right, middle = bars(small)
         return middle and all(expected - 0.01 <= bar <= expected + 0.03 for bar in (left, right))
     wait_for("the picture to fit the sideways screen between bars", fitted, 10)
     game.page.screenshot(os.path.join(shots, "sideways-phone.png"))
-    check(sideways.screen() == "mybagScene", f"turning the phone left {sideways.screen()}")
+    check(sideways.screen() == "MainScene", f"turning the phone left {sideways.screen()}")
     check(float(sideways.state()["timeLeft"]) <= before, "turning the phone reset the clock")
-    sideways.press(BAG_BACK)
-    sideways.wait_screen("MainScene", 5)
     sideways.press(PAUSE_ITEM)
     sideways.wait_screen("MenuScene", 5)
     print(f"ok: sideways the picture shows whole between bars of {expected:.1%} each, the game "
