@@ -70,7 +70,7 @@ def frame_session(browser, origin):
                      if t["type"] == "iframe" and t["url"].startswith(origin)), None)
     target = wait_for("the game's frame", find, 30)
     session = browser.call("Target.attachToTarget", {"targetId": target, "flatten": True})
-    return cdp.Page(browser, session["sessionId"])
+    return cdp.Page(browser, session["sessionId"], target)
 
 
 def play(browser, game_site, host_site, shots):
