@@ -24,6 +24,13 @@ EMSCRIPTEN_KEEPALIVE unsigned gasroom_probe_frames() {
     return cocos2d::Director::getInstance()->getTotalFrames();
 }
 
+// 1 while the game sleeps with nothing to draw until input or its next timer (its screen is
+// still, and frames stop): a wait for frames is over then.
+EMSCRIPTEN_KEEPALIVE int gasroom_probe_asleep() {
+    const cocos2d::Application* application = cocos2d::Application::getInstance();
+    return application && application->isSleeping() ? 1 : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE const char* gasroom_probe_state() {
     static std::string text;
     text = driver::gameStateLine();

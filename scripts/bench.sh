@@ -2,8 +2,10 @@
 # Measures the game next to plain SDL2 programs doing the same work and prints medians and
 # ratios (game / plain), each median with its spread (lowest-highest round): frames of the busiest
 # screens, the particle screens in a real window (frames a second and CPU), start-up to the first
-# drawn title frame (instructions, wall time, peak memory) and idle CPU on the title. Windows
-# open on a private Xvfb display; sound goes to SDL's dummy device. BENCHMARKS.md says how and why.
+# drawn title frame (instructions, wall time, peak memory) and idle CPU on the title and in the
+# room, in a window and (where the browser build and chromium are there) in a browser tab.
+# Windows open on a private Xvfb display; sound goes to SDL's dummy device. BENCHMARKS.md says
+# how and why.
 # usage: scripts/bench.sh [ROUNDS]   (interleaved rounds per measurement, default 7)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,7 +17,7 @@ idle_seconds=${IDLE_SECONDS:-10}
 build=${BENCH_BUILD_DIR:-$root/build-bench}
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DGASROOM_BENCHMARKS=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target gasroom gasroom_bench startup_game startup_plain window_frames \
-    >/dev/null
+    idle_room >/dev/null
 
 tmp=$(mktemp -d)
 xvfb=""
@@ -123,16 +125,20 @@ for screen in gameover title; do
 done
 
 # Start-up to the first drawn title frame: whole processes, plain and game taking turns first.
+# The wall time runs from the launch to the first drawn frame, which each program reports: the
+# exits differ (the plain program frees everything and closes its sound device, the game leaves
+# that to the system) and are no part of starting up.
 for i in $(seq "$rounds"); do
     order="plain game"
     [ $((i % 2)) -eq 0 ] && order="game plain"
     for program in $order; do
-        /usr/bin/time -f "%e %M %U %S" -o "$tmp/time.$program.$i" "$build/tests/startup_$program"
+        GASROOM_LAUNCHED_AT=$EPOCHREALTIME /usr/bin/time -f "%e %M %U %S" \
+            -o "$tmp/time.$program.$i" "$build/tests/startup_$program" >"$tmp/first.$program.$i"
     done
 done
 declare -A wall rss cpu instructions
 for program in plain game; do
-    wall[$program]=$(cat "$tmp"/time.$program.* | awk '{print $1}' | median)
+    wall[$program]=$(cat "$tmp"/first.$program.* | awk '$1 == "first-frame" {print $2}' | median)
     rss[$program]=$(cat "$tmp"/time.$program.* | awk '{print $2}' | median)
     cpu[$program]=$(cat "$tmp"/time.$program.* | awk '{print $3 + $4}' | median)
 done
@@ -152,41 +158,65 @@ for program in plain game; do
 done
 row "start-up, instructions (millions)" "$((instructions[game] / 1000000))" \
     "$((instructions[plain] / 1000000))" "$(ratio "${instructions[game]}" "${instructions[plain]}")"
-row "start-up, wall time (s)" "${wall[game]}" "${wall[plain]}" "$(ratio "${wall[game]}" "${wall[plain]}")"
+row "start-up to the first frame, wall time (s)" "${wall[game]}" "${wall[plain]}" \
+    "$(ratio "${wall[game]}" "${wall[plain]}")"
 row "start-up, CPU time, all threads (s)" "${cpu[game]}" "${cpu[plain]}" \
     "$(ratio "${cpu[game]}" "${cpu[plain]}")"
 row "start-up, peak memory (MB)" "$((rss[game] / 1024))" "$((rss[plain] / 1024))" \
     "$(ratio "${rss[game]}" "${rss[plain]}")"
 
-# Idle on the title in a real window: CPU over a stretch after the first seconds, as a share of
-# one core; the peak memory of the running program is read on the way.
+# Idle on the title and in the room (its countdown ticking) in a real window: CPU over a stretch
+# after the first seconds, as a share of one core; the peak memory of the program running on
+# the title is read on the way.
 ticks=$(getconf CLK_TCK)
 cpu_of() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+launch() {
+    case "$1.$2" in
+        game.title) "$build/gasroom" ;;
+        game.room) "$build/tests/idle_room" ;;
+        plain.title) "$build/tests/startup_plain" --stay ;;
+        plain.room) "$build/tests/startup_plain" --room ;;
+    esac
+}
 for i in $(seq 3); do
-    for program in game plain; do
-        if [ "$program" = game ]; then
-            "$build/gasroom" >/dev/null 2>&1 &
-        else
-            "$build/tests/startup_plain" --stay >/dev/null 2>&1 &
-        fi
-        pid=$!
-        sleep 3
-        before=$(cpu_of "$pid")
-        sleep "$idle_seconds"
-        after=$(cpu_of "$pid")
-        awk '/VmHWM/ {print $2}' "/proc/$pid/status" >>"$tmp/hwm.$program"
-        kill -TERM "$pid"
-        wait "$pid" 2>/dev/null || true
-        awk -v t=$((after - before)) -v hz="$ticks" -v s="$idle_seconds" \
-            'BEGIN {printf "%.2f\n", 100 * t / hz / s}' >>"$tmp/idle.$program"
+    for screen in title room; do
+        for program in game plain; do
+            launch "$program" "$screen" >/dev/null 2>&1 &
+            pid=$!
+            sleep 3
+            before=$(cpu_of "$pid")
+            sleep "$idle_seconds"
+            after=$(cpu_of "$pid")
+            [ "$screen" = room ] || awk '/VmHWM/ {print $2}' "/proc/$pid/status" >>"$tmp/hwm.$program"
+            kill -TERM "$pid"
+            wait "$pid" 2>/dev/null || true
+            awk -v t=$((after - before)) -v hz="$ticks" -v s="$idle_seconds" \
+                'BEGIN {printf "%.2f\n", 100 * t / hz / s}' >>"$tmp/idle.$program.$screen"
+        done
     done
 done
 declare -A idle hwm
 for program in plain game; do
-    idle[$program]=$(median <"$tmp/idle.$program")
     hwm[$program]=$(median <"$tmp/hwm.$program")
+    for screen in title room; do
+        idle[$program.$screen]=$(median <"$tmp/idle.$program.$screen")
+    done
 done
-row "idle on the title (% of a core)" "${idle[game]}" "${idle[plain]}" \
-    "$(awk -v a="${idle[game]}" -v b="${idle[plain]}" 'BEGIN {print (b > 0 ? sprintf("%.2f", a / b) : "-")}')"
+for screen in title room; do
+    label=$([ "$screen" = title ] && echo "on the title" || echo "in the room")
+    row "idle $label (% of a core)" "${idle[game.$screen]}" "${idle[plain.$screen]}" \
+        "$(awk -v a="${idle[game.$screen]}" -v b="${idle[plain.$screen]}" \
+            'BEGIN {print (b > 0 ? sprintf("%.2f", a / b) : "-")}')"
+done
 row "running on the title, peak memory (MB)" "$((hwm[game] / 1024))" "$((hwm[plain] / 1024))" \
     "$(ratio "${hwm[game]}" "${hwm[plain]}")"
+
+# Idle in a browser tab: the whole browser's CPU (its page, compositor and GPU processes) with the
+# game on the title and in the room, in headless chromium; only where the browser build and
+# chromium are there (scripts/build-web.sh).
+site=${WEB_SITE:-$root/build-web/site}
+if [ -f "$site/gasroom.wasm" ] && command -v chromium >/dev/null; then
+    python3 "$root/tests/bench/web/idle_tab.py" "$site" --seconds "$idle_seconds" --rounds 3
+else
+    echo "idle in a browser tab: skipped (no built site or no chromium)"
+fi

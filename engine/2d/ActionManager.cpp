@@ -153,6 +153,12 @@ size_t ActionManager::getNumberOfRunningActions() const {
     return count;
 }
 
+bool ActionManager::isIdle() const {
+    return std::all_of(_entries.begin(), _entries.end(), [](const auto& entry) {
+        return entry->removed || entry->paused || entry->actions.empty();
+    });
+}
+
 void ActionManager::compact() {
     if (_updateDepth > 0) {
         return;

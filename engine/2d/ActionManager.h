@@ -32,6 +32,8 @@ public:
 
     size_t getNumberOfRunningActionsInTarget(const Node* target) const;
     size_t getNumberOfRunningActions() const;
+    // No action would step at the next update: every action left waits on a paused target.
+    bool isIdle() const;
 
     void update(float dt);
 

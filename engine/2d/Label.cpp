@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/Director.h"
 #include "base/DumpFormat.h"
 #include "base/Macros.h"
 #include "platform/Device.h"
@@ -58,20 +59,20 @@ void Label::setString(const std::string& text) {
         return;
     }
     _text = text;
-    _contentDirty = true;
+    contentChanged();
 }
 
 void Label::setSystemFontName(const std::string& font) {
     if (font != _fontName) {
         _fontName = font;
-        _contentDirty = true;
+        contentChanged();
     }
 }
 
 void Label::setSystemFontSize(float fontSize) {
     if (fontSize != _fontSize) {
         _fontSize = fontSize;
-        _contentDirty = true;
+        contentChanged();
     }
 }
 
@@ -79,7 +80,7 @@ void Label::setDimensions(unsigned int width, unsigned int height) {
     if (width != _dimensionWidth || height != _dimensionHeight) {
         _dimensionWidth = width;
         _dimensionHeight = height;
-        _contentDirty = true;
+        contentChanged();
     }
 }
 
@@ -92,7 +93,7 @@ void Label::enableOutline(const Color4B& outlineColor, int outlineSize) {
         _outlineSize = outlineSize;
     }
     _outlineColor = outlineColor;
-    _contentDirty = true;
+    contentChanged();
 }
 
 void Label::enableShadow(const Color4B& shadowColor, const Size& offset, int) {
@@ -104,14 +105,14 @@ void Label::enableShadow(const Color4B& shadowColor, const Size& offset, int) {
     _shadowEnabled = true;
     _shadowColor = shadowColor;
     _shadowOffset = offset;
-    _contentDirty = true;
+    contentChanged();
 }
 
 void Label::disableEffect() {
     if (hasEffect()) {
         _outlineSize = 0;
         _shadowEnabled = false;
-        _contentDirty = true;
+        contentChanged();
     }
 }
 
@@ -127,15 +128,20 @@ void Label::setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment) {
 void Label::setHorizontalAlignment(TextHAlignment hAlignment) {
     if (hAlignment != _hAlignment) {
         _hAlignment = hAlignment;
-        _contentDirty = true;
+        contentChanged();
     }
 }
 
 void Label::setVerticalAlignment(TextVAlignment vAlignment) {
     if (vAlignment != _vAlignment) {
         _vAlignment = vAlignment;
-        _contentDirty = true;
+        contentChanged();
     }
+}
+
+void Label::contentChanged() {
+    _contentDirty = true;
+    Director::markChanged();
 }
 
 void Label::updateContent() {

@@ -72,6 +72,8 @@ protected:
 
 private:
     bool hasEffect() const { return _outlineSize > 0 || _shadowEnabled; }
+    // The text needs rendering again, and the screen drawing again.
+    void contentChanged();
     // Renders the text if something changed since the last rendering.
     void updateContent();
 

@@ -1,5 +1,7 @@
 #include "2d/MenuItem.h"
 
+#include "base/Director.h"
+
 namespace cocos2d {
 
 MenuItem* MenuItem::create() {
@@ -32,14 +34,17 @@ void MenuItem::activate() {
 
 void MenuItem::selected() {
     _selected = true;
+    Director::markChanged();
 }
 
 void MenuItem::unselected() {
     _selected = false;
+    Director::markChanged();
 }
 
 void MenuItem::setEnabled(bool enabled) {
     _enabled = enabled;
+    Director::markChanged();
 }
 
 }  // namespace cocos2d

@@ -73,10 +73,12 @@ int Node::liveCount() {
 
 void Node::setPosition(const Vec2& position) {
     _position = position;
+    Director::markChanged();
 }
 
 void Node::setAnchorPoint(const Vec2& anchor) {
     _anchorPoint = anchor;
+    Director::markChanged();
 }
 
 Vec2 Node::getAnchorPointInPoints() const {
@@ -87,6 +89,7 @@ Vec2 Node::getAnchorPointInPoints() const {
 
 void Node::setContentSize(const Size& size) {
     _contentSize = size;
+    Director::markChanged();
 }
 
 void Node::setScale(float scale) {
@@ -101,22 +104,27 @@ void Node::setScale(float scaleX, float scaleY) {
 
 void Node::setScaleX(float scaleX) {
     _scaleX = scaleX;
+    Director::markChanged();
 }
 
 void Node::setScaleY(float scaleY) {
     _scaleY = scaleY;
+    Director::markChanged();
 }
 
 void Node::setRotation(float degrees) {
     _rotation = degrees;
+    Director::markChanged();
 }
 
 void Node::ignoreAnchorPointForPosition(bool ignore) {
     _ignoreAnchorPointForPosition = ignore;
+    Director::markChanged();
 }
 
 void Node::setVisible(bool visible) {
     _visible = visible;
+    Director::markChanged();
 }
 
 AffineTransform Node::getNodeToParentTransform() const {
@@ -186,6 +194,7 @@ void Node::setColor(const Color3B& color) {
 
 void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
     _displayedOpacity = static_cast<uint8_t>(_realOpacity * parentOpacity / 255);
+    Director::markChanged();
     updateColor();
     if (_cascadeOpacityEnabled) {
         cascadeOpacityToChildren();
@@ -196,6 +205,7 @@ void Node::updateDisplayedColor(const Color3B& parentColor) {
     _displayedColor.r = static_cast<uint8_t>(_realColor.r * parentColor.r / 255);
     _displayedColor.g = static_cast<uint8_t>(_realColor.g * parentColor.g / 255);
     _displayedColor.b = static_cast<uint8_t>(_realColor.b * parentColor.b / 255);
+    Director::markChanged();
     updateColor();
     if (_cascadeColorEnabled) {
         cascadeColorToChildren();
@@ -289,6 +299,7 @@ void Node::insertChild(Node* child, int z) {
     child->_localZOrder = z;
     child->_orderOfArrival = s_globalOrderOfArrival++;
     child->_parent = this;
+    Director::markChanged();
 }
 
 Node* Node::getChildByTag(int tag) const {
@@ -320,6 +331,7 @@ void Node::detachChild(size_t index, bool cleanup) {
     child->_parent = nullptr;
     _children.erase(it);
     child->release();
+    Director::markChanged();
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
@@ -358,6 +370,7 @@ void Node::reorderChild(Node* child, int localZOrder) {
     _reorderChildDirty = true;
     child->_orderOfArrival = s_globalOrderOfArrival++;
     child->_localZOrder = localZOrder;
+    Director::markChanged();
 }
 
 void Node::setLocalZOrder(int z) {
@@ -365,6 +378,7 @@ void Node::setLocalZOrder(int z) {
         _parent->reorderChild(this, z);
     } else {
         _localZOrder = z;
+        Director::markChanged();
     }
 }
 
@@ -487,7 +501,8 @@ void Node::scheduleUpdate() {
 }
 
 void Node::scheduleUpdateWithPriority(int priority) {
-    _scheduler->scheduleUpdate([this](float dt) { update(dt); }, this, priority, !_running);
+    _scheduler->scheduleUpdate([this](float dt) { update(dt); }, this, priority, !_running,
+                               [this] { return isUpdateIdle(); });
 }
 
 void Node::unscheduleUpdate() {

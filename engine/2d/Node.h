@@ -137,6 +137,9 @@ public:
     void scheduleUpdateWithPriority(int priority);
     void unscheduleUpdate();
     virtual void update(float dt);
+    // Whether update() would change nothing if it ran now (the screen may then sleep); a node
+    // that overrides update() says so here, or counts as always busy.
+    virtual bool isUpdateIdle() const { return false; }
     // Pause and resume this node's timers, actions and listeners (not its children's).
     void pause();
     void resume();

@@ -232,6 +232,10 @@ void ParticleSystem::update(float dt) {
     }
 }
 
+bool ParticleSystem::isUpdateIdle() const {
+    return _particles.empty() && !_active && !_autoRemoveOnFinish;
+}
+
 void ParticleSystem::appendDumpFields(std::string& out) const {
     out += " file=" + dump::quoted(_file) + " particles=" + std::to_string(_particles.size());
 }

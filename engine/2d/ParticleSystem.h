@@ -44,6 +44,8 @@ public:
     void onExit() override;
     // One frame: emission by the rate while not full, the duration check, then every particle.
     void update(float dt) override;
+    // Stopped with every particle gone (and not waiting to remove itself).
+    bool isUpdateIdle() const override;
 
     // Stops emitting; the live particles play out.
     void stopSystem();

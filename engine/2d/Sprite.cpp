@@ -4,6 +4,7 @@
 
 #include "2d/SpriteFrame.h"
 #include "2d/SpriteFrameCache.h"
+#include "base/Director.h"
 #include "base/DumpFormat.h"
 #include "base/Log.h"
 #include "base/Macros.h"
@@ -145,6 +146,7 @@ void Sprite::setTexture(Texture2D* texture) {
     CC_SAFE_RETAIN(texture);
     CC_SAFE_RELEASE(_texture);
     _texture = texture;
+    Director::markChanged();
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
@@ -154,17 +156,20 @@ void Sprite::setTextureRect(const Rect& rect) {
 void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
     _rectRotated = rotated;
     _rect = rect;
+    Director::markChanged();
     setContentSize(untrimmedSize);
     updateOffsetPosition();
 }
 
 void Sprite::setFlippedX(bool flipped) {
     _flippedX = flipped;
+    Director::markChanged();
     updateOffsetPosition();
 }
 
 void Sprite::setFlippedY(bool flipped) {
     _flippedY = flipped;
+    Director::markChanged();
     updateOffsetPosition();
 }
 

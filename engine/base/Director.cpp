@@ -1,6 +1,7 @@
 #include "base/Director.h"
 
 #include <cfloat>
+#include <limits>
 
 #include "2d/ActionManager.h"
 #include "2d/Scene.h"
@@ -41,7 +42,8 @@ Director::Director() {
     _eventDispatcher = new EventDispatcher();
     ActionManager* actions = _actionManager;
     _scheduler->scheduleUpdate([actions](float dt) { actions->update(dt); }, _actionManager,
-                               Scheduler::PRIORITY_SYSTEM, false);
+                               Scheduler::PRIORITY_SYSTEM, false,
+                               [actions] { return actions->isIdle(); });
 }
 
 Director::~Director() {
@@ -203,9 +205,19 @@ void Director::stopAnimation() {
 
 void Director::mainLoop() {
     const auto now = std::chrono::steady_clock::now();
-    const float dt = std::chrono::duration<float>(now - _lastUpdate).count();
+    const float elapsed = std::chrono::duration<float>(now - _lastUpdate).count();
     _lastUpdate = now;
-    mainLoop(dt);
+    mainLoopAfter(elapsed);
+}
+
+void Director::mainLoopAfter(float elapsed) {
+    const auto interval = static_cast<float>(_animationInterval);
+    // Time paused, and the frame after a restart of the animation, never reach the scheduler.
+    if (_stillAfterLastFrame && !_paused && !_nextDeltaTimeZero && elapsed > interval) {
+        _scheduler->advanceTimers(elapsed - interval);
+        elapsed = interval;
+    }
+    mainLoop(elapsed);
 }
 
 void Director::mainLoop(float dt) {
@@ -226,6 +238,7 @@ void Director::drawScene(float dt) {
         _nextDeltaTimeZero = false;
     }
     if (dt < FLT_EPSILON) {
+        _stillAfterLastFrame = false;
         return;
     }
     if (!_paused) {
@@ -245,6 +258,23 @@ void Director::drawScene(float dt) {
         renderer->present();
     }
     ++_totalFrames;
+    _changedSinceFrame = false;
+    _stillAfterLastFrame = !_paused && getStillSeconds() > 0;
+}
+
+float Director::getStillSeconds() const {
+    if (_invalid || _purgeDirectorInNextLoop || _nextDeltaTimeZero || _nextScene ||
+        _changedSinceFrame) {
+        return 0;
+    }
+    // A paused director runs no scheduler: only input wakes it.
+    return _paused ? std::numeric_limits<float>::infinity() : _scheduler->getStillSeconds();
+}
+
+void Director::markChanged() {
+    if (s_director) {
+        s_director->_changedSinceFrame = true;
+    }
 }
 
 void Director::setNextScene() {

@@ -62,11 +62,27 @@ public:
     void setDisplayStats(bool displayStats) { _displayStats = displayStats; }
     bool isDisplayStats() const { return _displayStats; }
 
-    // One frame with the wall-clock time since the previous one.
+    // One frame with the wall-clock time since the previous one (mainLoopAfter).
     void mainLoop();
+    // One frame elapsed seconds after the previous one on the main loop's clock. After a still
+    // stretch (the loop slept, getStillSeconds) the time beyond one animation interval went by
+    // with nothing to do but wait on timers: they get it, and the frame itself steps one
+    // interval, so that what input started meanwhile (a burst, an update) starts as it would
+    // after one frame of 45 rather than with the whole stretch.
+    void mainLoopAfter(float elapsed);
     // One frame with the given time step (the headless driver's simulated clock).
     void mainLoop(float dt);
     unsigned int getTotalFrames() const { return _totalFrames; }
+
+    // Seconds after the last frame during which frames would draw the same picture and change
+    // nothing else, so the main loop may sleep instead of running them: 0 when the next frame
+    // may change something (an action runs, a particle lives, a scene waits to switch, something
+    // shown changed since the last drawn frame); else the time until the first timer is due;
+    // infinity when only input can change anything.
+    float getStillSeconds() const;
+    // Something shown may have changed outside a frame (input, a window event, a setter called
+    // between frames): the next frame is drawn. Does nothing when there is no director.
+    static void markChanged();
 
     Scheduler* getScheduler() const { return _scheduler; }
     ActionManager* getActionManager() const { return _actionManager; }
@@ -101,6 +117,8 @@ private:
     bool _nextDeltaTimeZero = false;
     bool _purgeDirectorInNextLoop = false;
     bool _displayStats = false;
+    bool _changedSinceFrame = true;
+    bool _stillAfterLastFrame = false;
     unsigned int _totalFrames = 0;
     std::chrono::steady_clock::time_point _lastUpdate;
 };

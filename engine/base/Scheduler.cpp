@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "base/Log.h"
 #include "base/Macros.h"
@@ -34,6 +35,7 @@ struct Scheduler::UpdateEntry {
     void* target = nullptr;  // weak
     int priority = 0;
     ccSchedulerFunc callback;
+    ccSchedulerIdle idle;
     bool paused = false;
     bool removed = false;
 };
@@ -179,7 +181,7 @@ bool Scheduler::isScheduled(const std::string& key, void* target) const {
 }
 
 void Scheduler::scheduleUpdate(const ccSchedulerFunc& callback, void* target, int priority,
-                               bool paused) {
+                               bool paused, const ccSchedulerIdle& idle) {
     if (CC_MISUSED(!callback || !target,
                    "Scheduler: scheduleUpdate needs a callback and a target")) {
         return;
@@ -194,6 +196,7 @@ void Scheduler::scheduleUpdate(const ccSchedulerFunc& callback, void* target, in
     entry->target = target;
     entry->priority = priority;
     entry->callback = callback;
+    entry->idle = idle;
     entry->paused = pausedAsTheTarget(target, paused);
     // Stable position: after every entry of lower or equal priority.
     auto at = std::find_if(_updates.begin(), _updates.end(),
@@ -282,6 +285,46 @@ int Scheduler::timerCount() const {
         count += (!entry->removed && entry->priority != PRIORITY_SYSTEM) ? 1 : 0;
     }
     return count;
+}
+
+float Scheduler::getStillSeconds() const {
+    for (const auto& entry : _updates) {
+        if (!entry->removed && !entry->paused && !(entry->idle && entry->idle())) {
+            return 0;
+        }
+    }
+    float still = std::numeric_limits<float>::infinity();
+    for (const auto& entry : _targets) {
+        if (entry->removed || entry->paused) {
+            continue;
+        }
+        for (const auto& timer : entry->timers) {
+            if (timer->removed) {
+                continue;
+            }
+            if (timer->elapsed == -1) {
+                // Its first update only starts its clock, throwing that frame's time away: a
+                // long frame there would put the timer late by all of it.
+                return 0;
+            }
+            const float due = timer->useDelay ? timer->delay : timer->interval;
+            still = std::min(still, std::max(0.0f, due - timer->elapsed));
+        }
+    }
+    return still;
+}
+
+void Scheduler::advanceTimers(float seconds) {
+    for (const auto& entry : _targets) {
+        if (entry->removed || entry->paused) {
+            continue;
+        }
+        for (const auto& timer : entry->timers) {
+            if (!timer->removed && timer->elapsed != -1) {
+                timer->elapsed += seconds;
+            }
+        }
+    }
 }
 
 void Scheduler::compact() {

@@ -14,6 +14,8 @@
 namespace cocos2d {
 
 using ccSchedulerFunc = std::function<void(float)>;
+// Whether a per-frame update would change nothing if it ran now.
+using ccSchedulerIdle = std::function<bool()>;
 
 class Scheduler : public Ref {
 public:
@@ -45,7 +47,10 @@ public:
     bool isScheduled(const std::string& key, void* target) const;
 
     // A per-frame update; lower priority runs first, equal priorities in registration order.
-    void scheduleUpdate(const ccSchedulerFunc& callback, void* target, int priority, bool paused);
+    // idle, where given, tells when running it would change nothing; without it the update
+    // always counts as busy.
+    void scheduleUpdate(const ccSchedulerFunc& callback, void* target, int priority, bool paused,
+                        const ccSchedulerIdle& idle = nullptr);
     void unscheduleUpdate(void* target);
 
     // Timers and the update of one target.
@@ -59,6 +64,14 @@ public:
 
     // Live timers and non-system updates (the driver's stats).
     int timerCount() const;
+
+    // Seconds after the last update() during which the next update() would change nothing: 0
+    // when an unpaused per-frame update is busy or a timer starts its clock at the next update;
+    // else the time until the first unpaused timer fires; infinity when none is scheduled.
+    float getStillSeconds() const;
+    // Adds seconds that went by with nothing due to every started timer of an unpaused target,
+    // as frames that changed nothing would have; fires none (the next update does).
+    void advanceTimers(float seconds);
 
 private:
     struct Timer;

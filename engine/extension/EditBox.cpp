@@ -407,6 +407,8 @@ SizedFont* EditBox::labelFont() const {
 void EditBox::refreshLabels() {
     CCASSERT(TextEncoding::isCharacterBoundary(_text, _caret),
              "EditBox: the caret is not on a character boundary of its text");
+    // The caret and the editing state are drawn by the box itself, not by a child.
+    Director::markChanged();
     SizedFont* font = labelFont();
     const float room = _contentSize.width - 2 * kTextInset;
 

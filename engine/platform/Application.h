@@ -1,7 +1,7 @@
 // The application: one instance, registered by its constructor, whose run() launches the delegate
 // and paces the main loop: on the desktop sleeping between frames, in the browser handing the loop
-// to the page. Leaves out getCurrentLanguage,
-// getTargetPlatform, openURL and resource root helpers.
+// to the page; while the scene is still, no frames until input or the next timer.
+// Leaves out getCurrentLanguage, getTargetPlatform, openURL and resource root helpers.
 #pragma once
 
 #include "platform/ApplicationProtocol.h"
@@ -22,6 +22,8 @@ public:
     int run();
     void setAnimationInterval(double interval) override;
     double getAnimationInterval() const { return _animationInterval; }
+    // The loop sleeps with nothing to draw until input or the next timer (the scene is still).
+    bool isSleeping() const;
 
 private:
     double _animationInterval = 1.0 / 60;

@@ -117,6 +117,7 @@ void GLView::handleMouseMove(float x, float y, Pointer pointer) {
         x += _fingerShift.x;
         y += _fingerShift.y;
     }
+    Director::markChanged();
     dispatcher()->beginInputBatch();
     _mouseX = x;
     _mouseY = y;
@@ -142,6 +143,7 @@ void GLView::handleMouseButton(int button, bool pressed, Pointer pointer) {
         reachForItem();
     }
     _buttonDown[button] = pressed;
+    Director::markChanged();
     dispatcher()->beginInputBatch();
     // The touch goes first, then the mouse event of the same press or release.
     if (button == 0 && pressed) {
@@ -182,6 +184,7 @@ void GLView::reachForItem() {
 }
 
 void GLView::handleKey(EventKeyboard::KeyCode key, bool pressed) {
+    Director::markChanged();
     EventKeyboard event(key, pressed);
     dispatcher()->dispatchEvent(&event);
 }
@@ -190,12 +193,14 @@ void GLView::handleTextInput(const std::string& utf8) {
     if (utf8.empty()) {
         return;
     }
+    Director::markChanged();
     EventKeyboard event(EventKeyboard::KeyCode::KEY_NONE, true);
     event.setText(utf8);
     dispatcher()->dispatchEvent(&event);
 }
 
 void GLView::handleTextEditing(const std::string& utf8) {
+    Director::markChanged();
     EventKeyboard event(EventKeyboard::KeyCode::KEY_NONE, true);
     event.setComposition(utf8);
     dispatcher()->dispatchEvent(&event);
@@ -206,6 +211,7 @@ void GLView::handleVisibility(bool minimised) {
         return;
     }
     _minimised = minimised;
+    Director::markChanged();
     Application* app = Application::getInstance();
     if (!app) {
         return;

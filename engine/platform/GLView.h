@@ -39,7 +39,7 @@ public:
     bool windowShouldClose() const;
     // Handles pending window events.
     void pollEvents();
-    // Sleeps up to the given seconds, handling events as they arrive.
+    // Sleeps up to the given seconds (infinity: until an event), handling events as they arrive.
     void waitEvents(double seconds);
     // Turns input-method text entry on or off (for in-place text fields).
     void setIMEKeyboardState(bool open);

@@ -14,7 +14,8 @@ public:
     virtual ~GLViewBackend() = default;
 
     virtual Renderer* renderer() = 0;
-    // Feeds pending platform events to the view; waits up to timeout seconds for the first.
+    // Feeds pending platform events to the view; waits up to timeout seconds for the first
+    // (infinity: until one comes).
     virtual void pumpEvents(GLView& view, double timeout) = 0;
     virtual bool closeRequested() const = 0;
     virtual void close() = 0;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -10,6 +11,11 @@
 #include "renderer/SdlRenderer.h"
 
 namespace cocos2d {
+
+namespace {
+// Seconds: how long one wait for events lasts at most, since none will come.
+constexpr double kLongestWait = 0.1;
+}  // namespace
 
 void HeadlessBackend::SurfaceDeleter::operator()(SDL_Surface* surface) const {
     SDL_FreeSurface(surface);
@@ -45,9 +51,10 @@ Renderer* HeadlessBackend::renderer() {
 }
 
 void HeadlessBackend::pumpEvents(GLView&, double timeout) {
-    // No events to wait for; a paced loop still must not spin.
+    // No events to wait for; a paced loop still must not spin, nor sleep for good when asked
+    // to wait until an event that cannot come.
     if (timeout > 0) {
-        std::this_thread::sleep_for(std::chrono::duration<double>(timeout));
+        std::this_thread::sleep_for(std::chrono::duration<double>(std::min(timeout, kLongestWait)));
     }
 }
 

@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
+#include "base/Director.h"
 #include "base/Log.h"
 #include "platform/FullscreenSupport.h"
 #include "platform/GLView.h"
@@ -297,6 +299,8 @@ int toButton(Uint8 sdlButton) {
 }  // namespace
 
 void WindowBackend::handle(GLView& view, const SDL_Event& event) {
+    // Whatever the event, the next frame is drawn: when in doubt, draw.
+    Director::markChanged();
     switch (event.type) {
         case SDL_QUIT:
             _closeRequested = true;
@@ -374,8 +378,10 @@ void WindowBackend::pumpEvents(GLView& view, double timeout) {
 #endif
     SDL_Event event;
     // Rounded up: a wait cut to zero would spin through the last millisecond before a frame.
-    const int waitMs = static_cast<int>(std::ceil(timeout * 1000));
-    if (waitMs > 0) {
+    // A wait longer than SDL can count (infinity included) lasts until an event.
+    const bool untilEvent = timeout * 1000 >= INT_MAX;
+    const int waitMs = untilEvent ? -1 : static_cast<int>(std::ceil(timeout * 1000));
+    if (untilEvent || waitMs > 0) {
         if (!SDL_WaitEventTimeout(&event, waitMs)) {
             return;
         }

@@ -154,9 +154,15 @@ class Game:
         """Frames the game has run: every wait below is counted in them, not in seconds."""
         return self.page.evaluate("Module._gasroom_probe_frames()")
 
+    def asleep(self):
+        """Whether the game sleeps, its screen still, until input or its next timer."""
+        return self.page.evaluate("Module._gasroom_probe_asleep()") == 1
+
     def wait_frames(self, count):
+        """Waits for the game to run count frames, or to fall asleep with nothing left to draw:
+        input wakes it, so it sleeps only once what came before was handled."""
         start = self.frames()
-        wait_for(f"{count} frames", lambda: self.frames() >= start + count, 10)
+        wait_for(f"{count} frames", lambda: self.frames() >= start + count or self.asleep(), 10)
 
     def tree(self):
         return parse_dump(self.dump().splitlines())
@@ -335,22 +341,23 @@ def title_to_room(game, name, on_name_entry=None):
 
 def answer(game, answers, right):
     """Answers the question on screen, rightly or wrongly; returns the change of the time left
-    and the game's seconds (frames at its rate) that passed between the two readings."""
+    and the seconds that passed between the two readings (the countdown ticks on time, and a
+    still game runs no frames to count them by)."""
     dump = game.dump()
     texts = [node.text for node in game.tree().nodes if node.kind == "Label"]
     question = next((t for t in texts if t in answers), None)
     check(question is not None, f"no known question on the quiz screen:\n{dump}")
     bingo, count = answers[question]
     choice = bingo if right else (bingo + 1) % count
+    started = time.monotonic()
     before = float(game.state()["timeLeft"])
-    frames = game.frames()
     game.press(choice)
     # The next question comes at once: its scene shows the new time.
     wait_for("the next question", lambda: question not in [
         node.text for node in game.tree().nodes if node.kind == "Label"] and
         game.screen() == "QuestionScene", 5)
     after = float(game.state()["timeLeft"])
-    return after - before, (game.frames() - frames) / FRAME_RATE
+    return after - before, time.monotonic() - started
 
 
 def play_with_mouse(browser, site, resources, driver, shots):

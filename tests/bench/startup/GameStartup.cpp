@@ -2,6 +2,7 @@
 // exit the game takes when its window closes. Measured next to PlainStartup.
 #include <unistd.h>
 
+#include "LaunchClock.h"
 #include "app/AppDelegate.h"
 
 int main() {
@@ -18,6 +19,7 @@ int main() {
         director->mainLoop(1.0f / 45);
     }
     const bool drawn = director->getTotalFrames() > 0;
+    reportFirstFrame();
     director->end();
     director->mainLoop();
     return drawn ? 0 : 1;

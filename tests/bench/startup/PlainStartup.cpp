@@ -1,8 +1,9 @@
 // A plain SDL2 program doing the game's start-up work by hand: a 480 x 640 window, the sprite
 // sheet and its frame list, the question library, the sounds the game preloads, the title music,
 // and one drawn title frame (backdrop, two buttons, the credit line); then a clean exit, or with
-// --stay the title kept on screen until the window closes. It is the yardstick the game is
-// measured against, so it takes the cheapest sensible path each time.
+// --stay the title kept on screen until the window closes, or with --room the room's picture
+// and its countdown shown instead, the countdown ticking ten times a second. It is the yardstick
+// the game is measured against, so it takes the cheapest sensible path each time.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
@@ -11,7 +12,10 @@
 #include <tinyxml2.h>
 #include <unistd.h>
 
+#include "LaunchClock.h"
+
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -90,10 +94,74 @@ SDL_Rect centredAt(const SDL_Rect& source, int x, int yUp) {
     return SDL_Rect{x - source.w / 2, kHeight - yUp - source.h / 2, source.w, source.h};
 }
 
+// Idles as a plain program would: asleep until an event comes or, with a tick, until the next
+// tenth of a second, when the tick runs and the picture is drawn again; drawn again too when the
+// window asks for it; until the window closes (or SIGTERM, which SDL turns into a quit event).
+void stay(const std::function<void()>& draw, const std::function<void()>& tick) {
+    constexpr Uint32 kTickMs = 100;
+    Uint32 nextTick = SDL_GetTicks() + kTickMs;
+    SDL_Event event;
+    for (;;) {
+        const Uint32 now = SDL_GetTicks();
+        const int wait = !tick                             ? -1
+                         : SDL_TICKS_PASSED(now, nextTick) ? 0
+                                                           : static_cast<int>(nextTick - now);
+        if (SDL_WaitEventTimeout(&event, wait)) {
+            if (event.type == SDL_QUIT) {
+                return;
+            }
+            if (event.type == SDL_WINDOWEVENT &&
+                (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                 event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+                draw();
+            }
+        }
+        if (tick && SDL_TICKS_PASSED(SDL_GetTicks(), nextTick)) {
+            nextTick += kTickMs;
+            tick();
+            draw();
+        }
+    }
+}
+
+// The room's picture and the countdown over it, rendered anew at every tick.
+struct Room {
+    SDL_Renderer* renderer;
+    SDL_Texture* sheet;
+    SDL_Rect backdrop;
+    TTF_Font* font;
+    int tenths = 600;
+    SDL_Texture* countdown = nullptr;
+    SDL_Rect countdownPlace{};
+
+    void tick() {
+        --tenths;
+        char text[32];
+        std::snprintf(text, sizeof text, "倒计时 : %d.%d", tenths / 10, tenths % 10);
+        SDL_DestroyTexture(countdown);
+        countdown = nullptr;
+        SDL_Surface* pixels =
+            font ? TTF_RenderUTF8_Blended(font, text, SDL_Color{255, 255, 255, 255}) : nullptr;
+        if (pixels) {
+            countdown = SDL_CreateTextureFromSurface(renderer, pixels);
+            countdownPlace = SDL_Rect{kWidth / 10, 0, pixels->w, pixels->h};
+            SDL_FreeSurface(pixels);
+        }
+    }
+    void draw() const {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        const SDL_Rect place = centredAt(backdrop, kWidth / 2, kHeight / 2);
+        SDL_RenderCopy(renderer, sheet, &backdrop, &place);
+        SDL_RenderCopy(renderer, countdown, nullptr, &countdownPlace);
+        SDL_RenderPresent(renderer);
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool stay = argc > 1 && std::string(argv[1]) == "--stay";
+    const std::string mode = argc > 1 ? argv[1] : "";
     if (chdir(GASROOM_SOURCE_RESOURCES) != 0 || SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0) {
         return 1;
     }
@@ -160,18 +228,19 @@ int main(int argc, char** argv) {
         }
         SDL_RenderPresent(renderer);
     };
-    drawTitle();
-    if (stay) {
-        // Idle on the title as a plain program would: asleep until an event comes, the title
-        // drawn again only when the window asks for it, until the window closes (or SIGTERM,
-        // which SDL turns into a quit event).
-        SDL_Event event;
-        while (SDL_WaitEvent(&event) && event.type != SDL_QUIT) {
-            if (event.type == SDL_WINDOWEVENT &&
-                (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                 event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
-                drawTitle();
-            }
+    TTF_Font* countdownFont = nullptr;
+    if (mode == "--room") {
+        countdownFont = TTF_OpenFont(fontFile("楷体").c_str(), 24);
+        Room room{renderer, sheet, frames["mishi4.png"], countdownFont};
+        room.tick();
+        room.draw();
+        stay([&room] { room.draw(); }, [&room] { room.tick(); });
+        SDL_DestroyTexture(room.countdown);
+    } else {
+        drawTitle();
+        reportFirstFrame();
+        if (mode == "--stay") {
+            stay(drawTitle, nullptr);
         }
     }
 
@@ -186,6 +255,7 @@ int main(int argc, char** argv) {
     SDL_DestroyTexture(credit);
     SDL_FreeSurface(creditPixels);
     TTF_CloseFont(font);
+    TTF_CloseFont(countdownFont);
     TTF_Quit();
     SDL_DestroyTexture(sheet);
     SDL_DestroyRenderer(renderer);
