@@ -16,8 +16,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import cdp  # noqa: E402
 from play_in_browser import (  # noqa: E402
-    HELP_CONTINUE, HELP_PANEL, LOAD_SECONDS, NOTE_FIELD_FOCUS, PAUSE_ITEM, PAUSE_QUIT, Failure,
-    Game, Site, check, title_to_room, wait_for)
+    HELP_CONTINUE, HELP_PANEL, LOAD_SECONDS, NOTE_FIELD_FOCUS, PAUSE_ITEM, PAUSE_QUIT,
+    Game, Site, check, run_in_browser, title_to_room, wait_for)
 
 HOST = (800, 900)
 FRAME = (60, 100, 420, 600)  # left, top, width, height in the host page's CSS pixels
@@ -107,34 +107,21 @@ def main():
     parser.add_argument("site")
     parser.add_argument("--shots", help="keep the screenshots here")
     args = parser.parse_args()
-    chromium = shutil.which("chromium")
-    if not os.path.isfile(os.path.join(args.site, "gasroom.wasm")) or not chromium:
-        print("skipped: no built site (scripts/build-web.sh) or no chromium")
-        return 77
-    shots = args.shots or tempfile.mkdtemp(prefix="gasroom-embed-")
-    os.makedirs(shots, exist_ok=True)
-    host_folder = tempfile.mkdtemp(prefix="gasroom-host-")
-    game_site = Site(args.site)
-    # Another origin than the game's, as another site's page is.
-    host_site = Site(host_folder, host="localhost")
-    with open(os.path.join(host_folder, "host.html"), "w", encoding="utf-8") as f:
-        f.write(HOST_PAGE.format(src=game_site.url, left=FRAME[0], top=FRAME[1],
-                                 width=FRAME[2], height=FRAME[3]))
-    browser = cdp.Browser(chromium)
-    try:
-        play(browser, game_site, host_site, shots)
-    except (Failure, cdp.ProtocolError, TimeoutError) as error:
-        print(f"FAILED: {error}")
-        print(f"(screenshots in {shots})")
-        return 1
-    finally:
-        browser.close()
-        game_site.close()
-        host_site.close()
-        shutil.rmtree(host_folder, ignore_errors=True)
-        if not args.shots:
-            shutil.rmtree(shots, ignore_errors=True)
-    return 0
+
+    def play_from_host(browser, game_site, shots):
+        host_folder = tempfile.mkdtemp(prefix="gasroom-host-")
+        # Another origin than the game's, as another site's page is.
+        host_site = Site(host_folder, host="localhost")
+        try:
+            with open(os.path.join(host_folder, "host.html"), "w", encoding="utf-8") as f:
+                f.write(HOST_PAGE.format(src=game_site.url, left=FRAME[0], top=FRAME[1],
+                                         width=FRAME[2], height=FRAME[3]))
+            play(browser, game_site, host_site, shots)
+        finally:
+            host_site.close()
+            shutil.rmtree(host_folder, ignore_errors=True)
+
+    return run_in_browser(args.site, play_from_host, args.shots, "gasroom-embed-")
 
 
 if __name__ == "__main__":

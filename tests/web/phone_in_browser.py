@@ -8,17 +8,14 @@ Exit status 77 (a skip for CTest) when the site has not been built or chromium i
 """
 import argparse
 import os
-import shutil
 import sys
-import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-import cdp  # noqa: E402
 import png  # noqa: E402
 from play_in_browser import (  # noqa: E402
-    HELP_CONTINUE, HELP_PANEL, INVENTORY_ITEM, MUSIC_SLIDER, PAUSE_BACK, PAUSE_ITEM, Failure, Game,
-    Site, check, open_game, slider_value, title_to_room, wait_for)
+    HELP_CONTINUE, HELP_PANEL, INVENTORY_ITEM, MUSIC_SLIDER, PAUSE_BACK, PAUSE_ITEM, Game,
+    check, open_game, run_in_browser, slider_value, title_to_room, wait_for)
 
 # How far outside an item's edge the taps land, in view points: well inside the finger's reach
 # (16), well outside the item.
@@ -103,29 +100,14 @@ def main():
     parser.add_argument("site")
     parser.add_argument("--shots", help="keep the screenshots here")
     args = parser.parse_args()
-    chromium = shutil.which("chromium")
-    if not os.path.isfile(os.path.join(args.site, "gasroom.wasm")) or not chromium:
-        print("skipped: no built site (scripts/build-web.sh) or no chromium")
-        return 77
-    shots = args.shots or tempfile.mkdtemp(prefix="gasroom-phone-")
-    os.makedirs(shots, exist_ok=True)
-    site = Site(args.site)
-    browser = cdp.Browser(chromium)
-    try:
+
+    def play(browser, site, shots):
         game, _ = open_game(browser, site, *PHONE, 3, touch=True)
         title_to_room(game, "小华")
         taps_beside_small_items(game)
         turned(browser, game, shots)
-    except (Failure, cdp.ProtocolError, TimeoutError) as error:
-        print(f"FAILED: {error}")
-        print(f"(screenshots in {shots})")
-        return 1
-    finally:
-        browser.close()
-        site.close()
-        if not args.shots:
-            shutil.rmtree(shots, ignore_errors=True)
-    return 0
+
+    return run_in_browser(args.site, play, args.shots, "gasroom-phone-")
 
 
 if __name__ == "__main__":

@@ -574,6 +574,35 @@ def no_webassembly(browser, site):
     print("ok: a browser without WebAssembly gets a message")
 
 
+def run_in_browser(site_dir, play, shots_dir=None, shots_prefix=None):
+    """The frame of every browser test: skips without a built site or chromium, serves the site,
+    starts chromium, runs play(browser, site, shots) and reports a failure as exit status 1.
+    The screenshots go to shots_dir, or to a temporary folder named by shots_prefix that is
+    removed afterwards."""
+    chromium = shutil.which("chromium")
+    if not os.path.isfile(os.path.join(site_dir, "gasroom.wasm")) or not chromium:
+        print("skipped: no built site (scripts/build-web.sh) or no chromium")
+        return 77
+    shots = shots_dir or (tempfile.mkdtemp(prefix=shots_prefix) if shots_prefix else None)
+    if shots:
+        os.makedirs(shots, exist_ok=True)
+    site = Site(site_dir)
+    browser = cdp.Browser(chromium)
+    try:
+        play(browser, site, shots)
+    except (Failure, cdp.ProtocolError, TimeoutError) as error:
+        print(f"FAILED: {error}")
+        if shots:
+            print(f"(screenshots in {shots})")
+        return 1
+    finally:
+        browser.close()
+        site.close()
+        if shots and not shots_dir:
+            shutil.rmtree(shots, ignore_errors=True)
+    return 0
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("site")
@@ -581,30 +610,15 @@ def main():
     parser.add_argument("resources")
     parser.add_argument("--shots", help="keep the screenshots here")
     args = parser.parse_args()
-    chromium = shutil.which("chromium")
-    if not os.path.isfile(os.path.join(args.site, "gasroom.wasm")) or not chromium:
-        print("skipped: no built site (scripts/build-web.sh) or no chromium")
-        return 77
-    shots = args.shots or tempfile.mkdtemp(prefix="gasroom-web-")
-    os.makedirs(shots, exist_ok=True)
-    site = Site(args.site)
-    browser = cdp.Browser(chromium)
-    try:
+
+    def play(browser, site, shots):
         play_with_mouse(browser, site, args.resources, args.driver, shots)
         play_by_touch(browser, site, shots)
         fast_player_on_slow_network(browser, site, shots)
         missing_data(browser, site)
         no_webassembly(browser, site)
-    except (Failure, cdp.ProtocolError, TimeoutError) as error:
-        print(f"FAILED: {error}")
-        print(f"(screenshots in {shots})")
-        return 1
-    finally:
-        browser.close()
-        site.close()
-        if not args.shots:
-            shutil.rmtree(shots, ignore_errors=True)
-    return 0
+
+    return run_in_browser(args.site, play, args.shots, "gasroom-web-")
 
 
 if __name__ == "__main__":

@@ -9,14 +9,12 @@ Exit status 77 (a skip for CTest) when the site has not been built or chromium i
 """
 import argparse
 import os
-import shutil
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-import cdp  # noqa: E402
-from play_in_browser import (FRAME_RATE, HELP_PANEL, Failure, Site, check,  # noqa: E402
-                             open_game, wait_for)
+from play_in_browser import (FRAME_RATE, HELP_PANEL, check,  # noqa: E402
+                             open_game, run_in_browser, wait_for)
 
 # The DOM's key values, codes and key codes of the keys the game reads.
 KEYS = {
@@ -104,21 +102,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("site")
     args = parser.parse_args()
-    chromium = shutil.which("chromium")
-    if not os.path.isfile(os.path.join(args.site, "gasroom.wasm")) or not chromium:
-        print("skipped: no built site (scripts/build-web.sh) or no chromium")
-        return 77
-    site = Site(args.site)
-    browser = cdp.Browser(chromium)
-    try:
-        play(browser, site)
-    except (Failure, cdp.ProtocolError, TimeoutError) as error:
-        print(f"FAILED: {error}")
-        return 1
-    finally:
-        browser.close()
-        site.close()
-    return 0
+    return run_in_browser(args.site, lambda browser, site, _: play(browser, site))
 
 
 if __name__ == "__main__":
